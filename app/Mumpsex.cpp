@@ -1,0 +1,35 @@
+#include "Mumpsex.h"
+
+#include <string>
+
+#include "Mumps.h"
+#include "TApplication.h"
+
+TForm1* Form1 = nullptr;
+
+TForm1::TForm1(QWidget* parent) : TForm(parent) {
+  setupUi(this);
+  // Bound after the layout has set every value, so that no change fires at start.
+  Application->Bind(Btn1, &TBitBtn::clicked, this, &TForm1::Btn1Click);
+  Application->Bind(BitBtn9, &TBitBtn::clicked, this, &TForm1::BitBtn9Click);
+  Application->Bind(BitBtn3, &TBitBtn::clicked, this, &TForm1::BitBtn3Click);
+  Application->Bind(SpinEdit9, &TSpinEdit::textChanged, this, &TForm1::SpinEdit9Change);
+}
+
+void TForm1::Btn1Click(QObject*) {
+  Output->SetText(Mumps::GetPiece(Input->Text(), Edit1->Text(), SpinEdit7->Value()));
+}
+
+void TForm1::BitBtn9Click(QObject*) {
+  Output->SetText(
+      Mumps::GetPieces(Input->Text(), Edit5->Text(), SpinEdit6->Value(), SpinEdit8->Value()));
+}
+
+void TForm1::BitBtn3Click(QObject*) {
+  Output->SetText(std::to_string(Mumps::PieceCount(Input->Text(), Edit3->Text())));
+}
+
+// Shows the piece chosen by the left "$Piece (set)" row, whatever this box now holds.
+void TForm1::SpinEdit9Change(QObject*) {
+  Output->SetText(Mumps::GetPiece(Input->Text(), Edit2->Text(), SpinEdit1->Value()));
+}

@@ -1,0 +1,62 @@
+// Drives a freshly created main window the way a user does: pastes or types
+// into boxes, clicks buttons, and reads what the boxes show.
+#ifndef MUMPSEX_TESTS_FORMFIXTURE_H
+#define MUMPSEX_TESTS_FORMFIXTURE_H
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QTest>
+#include <QToolButton>
+#include <memory>
+
+#include "Mumpsex.h"
+#include "TApplication.h"
+
+class FormFixture : public QObject {
+  Q_OBJECT
+
+ protected:
+  std::unique_ptr<TForm1> form;
+  QStringList reports;  // title and message of each failure reported
+
+  // Replaces a box's text as a user would: select everything and paste.
+  static void Put(QLineEdit* box, const QString& text) {
+    box->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty()) {
+      QTest::keyClick(box, Qt::Key_Delete);
+    } else {
+      QGuiApplication::clipboard()->setText(text);
+      QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    }
+    QCOMPARE(box->text(), text);
+  }
+
+  static void Click(QWidget* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+ protected slots:
+  void init() {
+    Application->SetReporter(
+        [this](const QString& title, const QString& message) { reports << title << message; });
+    reports.clear();
+    Application->CreateForm(Form1);
+    form.reset(Form1);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+  }
+
+  void cleanup() {
+    form.reset();
+    Form1 = nullptr;
+  }
+};
+
+#define FORM_TEST_MAIN(TestObject)          \
+  int main(int argc, char** argv) {         \
+    TApplication application(argc, argv);   \
+    application.Initialize();               \
+    TestObject test;                        \
+    return QTest::qExec(&test, argc, argv); \
+  }
+
+#endif  // MUMPSEX_TESTS_FORMFIXTURE_H

@@ -1,0 +1,133 @@
+#include <QAbstractButton>
+#include <QLabel>
+#include <QSignalSpy>
+
+#include "FormFixture.h"
+
+namespace {
+
+const char kSubject[] = "ABC^DEF^GHI^JKL^MNO^PQR^STU^VWX^YZ";
+
+struct Place {
+  const char* name;
+  int left, top, width, height;
+};
+
+// Every control at its place, in the order the window creates them.
+const Place kPlaces[] = {
+    {"Label1", 32, 20, 33, 13},       {"Label2", 20, 52, 45, 13},
+    {"Input", 72, 16, 265, 21},       {"Btn1", 16, 80, 75, 25},
+    {"SpinEdit1", 160, 120, 42, 22},  {"BitBtn1", 16, 160, 75, 25},
+    {"SpinEdit2", 104, 160, 42, 22},  {"BitBtn2", 16, 200, 75, 25},
+    {"BitBtn3", 16, 240, 75, 25},     {"BitBtn4", 16, 120, 75, 25},
+    {"BitBtn5", 16, 280, 75, 25},     {"BitBtn6", 256, 200, 75, 25},
+    {"SpinEdit4", 344, 200, 42, 22},  {"BitBtn7", 256, 240, 75, 25},
+    {"SpinEdit5", 344, 240, 42, 22},  {"BitBtn8", 256, 280, 75, 25},
+    {"Edit8", 344, 280, 81, 21},      {"SpinEdit7", 160, 80, 42, 22},
+    {"Edit10", 440, 280, 81, 21},     {"Output", 72, 48, 265, 21},
+    {"Edit1", 104, 80, 41, 21},       {"Edit2", 104, 120, 41, 21},
+    {"Edit3", 104, 240, 41, 21},      {"Edit4", 104, 280, 41, 21},
+    {"BitBtn9", 256, 80, 75, 25},     {"SpinEdit3", 400, 120, 42, 22},
+    {"BitBtn10", 256, 120, 75, 25},   {"SpinEdit6", 400, 80, 42, 22},
+    {"Edit5", 344, 80, 41, 21},       {"Edit6", 344, 120, 41, 21},
+    {"SpinEdit8", 456, 80, 42, 22},   {"SpinEdit9", 456, 120, 42, 22},
+    {"BitBtn11", 256, 160, 75, 25},   {"SpinEdit10", 344, 160, 42, 22},
+    {"SpinEdit11", 400, 160, 42, 22},
+};
+
+}  // namespace
+
+class StartTest : public FormFixture {
+  Q_OBJECT
+
+ private slots:
+  void opensWithTheStoredValues() {
+    QCOMPARE(form->windowTitle(), QString("Form1"));
+    QCOMPARE(form->Input->text(), QString(kSubject));
+    QCOMPARE(form->Output->text(), QString());
+    for (TEdit* delim :
+         {form->Edit1, form->Edit2, form->Edit3, form->Edit4, form->Edit5, form->Edit6})
+      QCOMPARE(delim->text(), QString("^"));
+    QCOMPARE(form->Edit8->text(), QString("ABC"));
+    QCOMPARE(form->Edit10->text(), QString("123"));
+    const auto spins = form->findChildren<TSpinEdit*>();
+    QCOMPARE(spins.size(), 11);
+    for (TSpinEdit* spin : spins) {
+      QCOMPARE(spin->text(), QString("0"));
+      QCOMPARE(spin->MinValue(), 0);
+      QCOMPARE(spin->MaxValue(), 0);
+    }
+  }
+
+  void focusStartsInTheSubjectWithItAllSelected() {
+    QCOMPARE(QApplication::focusWidget(), form->Input);
+    QCOMPARE(form->Input->selectedText(), QString(kSubject));
+  }
+
+  void controlsSitWhereTheLayoutPutsThem() {
+    QCOMPARE(form->pos(), QPoint(211, 184));
+    QCOMPARE(form->size(), QSize(543, 327));
+    const QObjectList& children = form->children();
+    QList<QWidget*> controls;
+    for (QObject* child : children)
+      if (auto* widget = qobject_cast<QWidget*>(child)) controls << widget;
+    QCOMPARE(controls.size(), int(std::size(kPlaces)));
+    for (std::size_t i = 0; i < std::size(kPlaces); ++i) {
+      const Place& p = kPlaces[i];
+      QCOMPARE(controls[int(i)]->objectName(), QString(p.name));
+      QCOMPARE(controls[int(i)]->geometry(), QRect(p.left, p.top, p.width, p.height));
+    }
+    // Resizing moves nothing.
+    form->resize(800, 600);
+    QCOMPARE(form->Edit10->geometry(), QRect(440, 280, 81, 21));
+  }
+
+  void labelsEndJustBeforeTheLongBoxes() {
+    for (QLabel* label : {form->Label1, form->Label2}) {
+      QCOMPARE(label->geometry().right() + 1, 65);
+      QVERIFY(label->alignment() & Qt::AlignRight);
+      QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= label->width());
+    }
+  }
+
+  void everyCaptionFitsItsButton() {
+    for (QAbstractButton* button : form->findChildren<TBitBtn*>()) {
+      const int needed = button->fontMetrics().horizontalAdvance(button->text()) + 8;
+      QVERIFY2(needed <= button->width(), qPrintable(button->text()));
+    }
+  }
+
+  void windowFontAndIcon() {
+    QCOMPARE(form->font().pixelSize(), 11);
+    const QIcon icon = form->windowIcon();
+    QVERIFY(!icon.isNull());
+    QCOMPARE(icon.pixmap(32, 32).size(), QSize(32, 32));
+  }
+
+  void tabWalksTheControlsInOrder() {
+    const QStringList order = {
+        "Input",     "Btn1",      "SpinEdit1", "BitBtn1",    "SpinEdit2",  "BitBtn2",   "BitBtn3",
+        "BitBtn4",   "BitBtn5",   "BitBtn6",   "SpinEdit4",  "BitBtn7",    "SpinEdit5", "BitBtn8",
+        "Edit8",     "SpinEdit7", "Edit10",    "Output",     "Edit1",      "Edit2",     "Edit3",
+        "Edit4",     "BitBtn9",   "SpinEdit3", "BitBtn10",   "SpinEdit6",  "Edit5",     "Edit6",
+        "SpinEdit8", "SpinEdit9", "BitBtn11",  "SpinEdit10", "SpinEdit11", "Input"};
+    for (int i = 0; i < order.size(); ++i) {
+      QWidget* focus = QApplication::focusWidget();
+      QVERIFY(focus);
+      QCOMPARE(focus->objectName(), order[i]);
+      if (auto* box = qobject_cast<QLineEdit*>(focus))
+        QCOMPARE(box->selectedText(), box->text());  // entered by keyboard: all selected
+      QTest::keyClick(focus, Qt::Key_Tab);
+    }
+  }
+
+  void noButtonChangesAnythingOnItsOwnAtStart() {
+    QSignalSpy outputs(form->Output, &QLineEdit::textChanged);
+    form->SpinEdit9->setFocus();  // focus alone is no change
+    form->Input->setFocus();
+    QCOMPARE(outputs.count(), 0);
+  }
+};
+
+FORM_TEST_MAIN(StartTest)
+#include "StartTest.moc"

@@ -1,0 +1,55 @@
+// Text functions after the intrinsic string functions of the M language.
+//
+// Texts are 8-bit strings compared byte by byte; positions and piece numbers
+// are 1-based. Every function is free of state, takes its texts by view and
+// returns a new text or a number. Out-of-range numbers never fail: they give
+// the empty text, 0, or are clamped, as each function says.
+//
+// A delimiter cuts a text into pieces: 'A^B^' cut by "^" has the pieces 'A',
+// 'B' and ''. A delimiter of several characters is matched whole, left to
+// right, without overlap ('a^^^b' cut by "^^" is 'a' and '^b'); the empty
+// delimiter leaves the whole text as its one piece.
+//
+//   std::string s = "ABC^DEF^GHI";
+//   Mumps::GetPiece(s, "^", 2);        // "DEF"
+//   Mumps::PieceCount(s, "^");         // 3
+//   Mumps::GetPieces(s, "^", 2, 3);    // "DEF^GHI"
+#ifndef MUMPS_MUMPS_H
+#define MUMPS_MUMPS_H
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace Mumps {
+
+// Characters S[Index .. Index + Count - 1], 1-based. An Index below 1 counts
+// as 1 without shortening Count; a Count past the end is cut at the end; an
+// Index past the end or a Count of 0 or less gives "".
+//   CopyText("ABCDE", 2, 3) == "BCD";  CopyText("ABCDE", -3, 2) == "AB"
+std::string CopyText(std::string_view S, std::int64_t Index, std::int64_t Count);
+
+// 1-based position where the leftmost Sub begins in S; 0 when absent or when
+// either text is empty. Note the order: the text looked for comes first.
+//   PosText("BC", "ABCBC") == 2;  PosText("", "ABC") == 0
+std::int64_t PosText(std::string_view Sub, std::string_view S);
+
+// Number of pieces Delim cuts S into: its occurrences plus one, so never
+// less than 1 (the empty text, and any text cut by "", is one piece).
+//   PieceCount("a^b^", "^") == 3;  PieceCount("", "^") == 1
+std::int64_t PieceCount(std::string_view S, std::string_view Delim);
+
+// Pieces First to Last of S with the delimiters between them. "" when First
+// is below 1, when First is above Last or when First is beyond the last
+// piece; a Last beyond the last piece stops at it.
+//   GetPieces("A^B^C", "^", 2, 9) == "B^C";  GetPieces("A^B^C", "^", 0, 2) == ""
+std::string GetPieces(std::string_view S, std::string_view Delim, std::int64_t First,
+                      std::int64_t Last);
+
+// Piece N of S: GetPieces(S, Delim, N, N).
+//   GetPiece("A^B^C", "^", 3) == "C";  GetPiece("A^B^C", "^", 4) == ""
+std::string GetPiece(std::string_view S, std::string_view Delim, std::int64_t N);
+
+}  // namespace Mumps
+
+#endif  // MUMPS_MUMPS_H

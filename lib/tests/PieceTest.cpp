@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "Mumps.h"
+
+using namespace Mumps;
+
+namespace {
+
+constexpr std::int64_t kMax64 = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t kMin64 = std::numeric_limits<std::int64_t>::min();
+constexpr std::int64_t kMax32 = 2147483647;
+const std::string S = "ABC^DEF^GHI^JKL^MNO^PQR^STU^VWX^YZ";
+
+// Pieces by the plain definition: cut at every whole, non-overlapping delimiter.
+std::vector<std::string> Split(const std::string& s, const std::string& d) {
+  if (d.empty()) return {s};
+  std::vector<std::string> pieces;
+  std::size_t from = 0;
+  for (std::size_t at; (at = s.find(d, from)) != std::string::npos; from = at + d.size())
+    pieces.push_back(s.substr(from, at - from));
+  pieces.push_back(s.substr(from));
+  return pieces;
+}
+
+std::string Join(const std::vector<std::string>& pieces, std::size_t first, std::size_t last,
+                 const std::string& d) {
+  std::string out;
+  for (std::size_t i = first; i <= last; ++i) out += (i == first ? "" : d) + pieces[i - 1];
+  return out;
+}
+
+TEST(CopyText, ClampsIndexAndCount) {
+  struct Case {
+    std::string s;
+    std::int64_t index, count;
+    std::string want;
+  } cases[] = {
+      {"ABCDE", -3, 2, "AB"}, {"ABC", 4, 1, ""},        {"ABC", 2, -1, ""},
+      {"ABC", 2, 0, ""},      {"ABC", 2, 99, "BC"},     {"", 1, 1, ""},
+      {"ABC", 1, 3, "ABC"},   {"ABC", 3, 1, "C"},       {"ABC", kMin64, kMax64, "ABC"},
+      {"ABC", kMax64, 1, ""}, {"ABC", 2, kMax64, "BC"}, {"ABC", 1, kMin64, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.s + " " + std::to_string(c.index) + " " + std::to_string(c.count));
+    EXPECT_EQ(CopyText(c.s, c.index, c.count), c.want);
+  }
+}
+
+TEST(PosText, LeftmostOccurrenceOrZero) {
+  EXPECT_EQ(PosText("BC", "ABCBC"), 2);
+  EXPECT_EQ(PosText("", "ABC"), 0);
+  EXPECT_EQ(PosText("B", ""), 0);
+  EXPECT_EQ(PosText("ABCD", "ABC"), 0);
+  EXPECT_EQ(PosText("YZ", S), 33);
+  // Bytes compare as themselves: no case folding, and high bytes are ordinary.
+  EXPECT_EQ(PosText("b", "AB"), 0);
+  EXPECT_EQ(PosText("\xE9", "caf\xE9"), 4);
+}
+
+TEST(PieceCount, CountsDelimitersPlusOne) {
+  struct Case {
+    std::string s, d;
+    std::int64_t want;
+  } cases[] = {
+      {S, "^", 9},        {"", "^", 1},      {"abc", "", 1},  {"^", "^", 2},
+      {"a^", "^", 2},     {"^^^", "^", 4},   {"", "", 1},     {"a::b::c", "::", 3},
+      {"a^^^b", "^^", 2}, {"::::", "::", 3}, {"a", "abc", 1}, {"abcabc", "abc", 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.s + " / " + c.d);
+    EXPECT_EQ(PieceCount(c.s, c.d), c.want);
+  }
+}
+
+TEST(GetPieces, CutsRangesOfTheSubjectText) {
+  struct Case {
+    std::int64_t first, last;
+    std::string want;
+  } cases[] = {
+      {1, 1, "ABC"},
+      {2, 2, "DEF"},
+      {3, 3, "GHI"},
+      {9, 9, "YZ"},
+      {10, 10, ""},
+      {11, 11, ""},
+      {0, 0, ""},
+      {-1, -1, ""},
+      {2, 4, "DEF^GHI^JKL"},
+      {4, 2, ""},
+      {8, 20, "VWX^YZ"},
+      {0, 3, ""},
+      {1, 9, S},
+      {1, kMax64, S},
+      {kMin64, kMax64, ""},
+      {kMax64, kMax64, ""},
+      {9, kMax32, "YZ"},
+      {kMax32, kMax32, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.first) + ".." + std::to_string(c.last));
+    EXPECT_EQ(GetPieces(S, "^", c.first, c.last), c.want);
+    if (c.first == c.last) {
+      EXPECT_EQ(GetPiece(S, "^", c.first), c.want);
+    }
+  }
+}
+
+TEST(GetPieces, EmptyPiecesTextsAndDelimiters) {
+  EXPECT_EQ(GetPiece("^B^", "^", 1), "");
+  EXPECT_EQ(GetPiece("^B^", "^", 2), "B");
+  EXPECT_EQ(GetPiece("^B^", "^", 3), "");
+  EXPECT_EQ(GetPieces("^B^", "^", 1, 3), "^B^");
+  EXPECT_EQ(GetPieces("^", "^", 1, 2), "^");
+  EXPECT_EQ(GetPiece("", "^", 1), "");
+  EXPECT_EQ(GetPiece("abc", "", 1), "abc");
+  EXPECT_EQ(GetPiece("abc", "", 2), "");
+  EXPECT_EQ(GetPieces("abc", "", 1, 5), "abc");
+}
+
+TEST(GetPieces, SeveralCharacterDelimiterIsCutWhole) {
+  EXPECT_EQ(GetPiece("a::b::c", "::", 2), "b");
+  EXPECT_EQ(GetPieces("a::b::c", "::", 2, 3), "b::c");
+  EXPECT_EQ(GetPiece("a^^^b", "^^", 1), "a");
+  EXPECT_EQ(GetPiece("a^^^b", "^^", 2), "^b");
+  EXPECT_EQ(GetPiece("::", "::", 2), "");
+  EXPECT_EQ(GetPiece("abc", "abcd", 1), "abc");
+}
+
+TEST(GetPieces, HasNoLimitOnPiecesOrLength) {
+  // 100 one-letter pieces, 199 characters: every piece and every run.
+  std::string hundred;
+  for (int i = 0; i < 100; ++i) hundred += std::string(i ? "^" : "") + char('A' + i % 26);
+  const auto pieces = Split(hundred, "^");
+  for (std::size_t first = 1; first <= 100; ++first)
+    for (std::size_t last = first; last <= 100; ++last)
+      ASSERT_EQ(GetPieces(hundred, "^", first, last), Join(pieces, first, last, "^"));
+
+  // Well past 100 pieces and 254 characters.
+  std::string long_text;
+  for (int i = 0; i < 500; ++i) long_text += "piece" + std::to_string(i) + "^";
+  EXPECT_EQ(PieceCount(long_text, "^"), 501);
+  EXPECT_EQ(GetPiece(long_text, "^", 300), "piece299");
+  EXPECT_EQ(GetPiece(long_text, "^", 501), "");
+  EXPECT_EQ(GetPieces(long_text, "^", 499, 600), "piece498^piece499^");
+}
+
+TEST(GetPieces, MebibyteText) {
+  std::string big;
+  for (int i = 0; big.size() < (1u << 20); ++i) big += std::to_string(i % 1000) + "^";
+  const auto pieces = Split(big, "^");
+  const auto count = static_cast<std::int64_t>(pieces.size());
+  EXPECT_EQ(PieceCount(big, "^"), count);
+  EXPECT_EQ(GetPiece(big, "^", count - 1), pieces[count - 2]);
+  EXPECT_EQ(GetPiece(big, "^", count / 2), pieces[count / 2 - 1]);
+  EXPECT_EQ(GetPieces(big, "^", 1, count), big);
+  EXPECT_EQ(GetPieces(big, "^", 2, count - 1),
+            big.substr(pieces[0].size() + 1, big.size() - pieces[0].size() - 2));
+}
+
+// The scanner counts in chunks and blocks of varying size: compare it with the
+// plain cut on random texts whose lengths and densities straddle those edges.
+TEST(GetPieces, AgreesWithPlainCutOnRandomTexts) {
+  std::mt19937 rng(20261222);
+  const std::string delims[] = {"^", "\xFF", "::", "aba"};
+  for (int round = 0; round < 400; ++round) {
+    const std::string& d = delims[round % 4];
+    const std::size_t length = std::uniform_int_distribution<std::size_t>(0, 40000)(rng);
+    const int density = std::uniform_int_distribution<int>(1, 300)(rng);
+    std::string s(length, 'x');
+    for (auto& ch : s) {
+      const int roll = std::uniform_int_distribution<int>(0, density)(rng);
+      ch = roll == 0 ? d[0] : roll == 1 ? 'a' : roll == 2 ? 'b' : char('c' + roll % 20);
+    }
+    const auto pieces = Split(s, d);
+    const auto count = static_cast<std::int64_t>(pieces.size());
+    ASSERT_EQ(PieceCount(s, d), count) << "round " << round;
+    for (int probe = 0; probe < 8; ++probe) {
+      const auto first = std::uniform_int_distribution<std::int64_t>(1, count)(rng);
+      const auto last = std::uniform_int_distribution<std::int64_t>(first, count)(rng);
+      ASSERT_EQ(GetPiece(s, d, first), pieces[first - 1]) << "round " << round;
+      ASSERT_EQ(GetPieces(s, d, first, last), Join(pieces, first, last, d)) << "round " << round;
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,11 @@
+#include "Sound.h"
+
+#include <QApplication>
+
+namespace toolkit {
+
+void Beep() {
+  QApplication::beep();
+}
+
+}  // namespace toolkit

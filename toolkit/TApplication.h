@@ -1,0 +1,66 @@
+// The application object: starts the toolkit, owns the main window, runs the
+// message loop and reports a failure that escapes an event handler.
+#ifndef TOOLKIT_TAPPLICATION_H
+#define TOOLKIT_TAPPLICATION_H
+
+#include <QApplication>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <exception>
+#include <functional>
+#include <utility>
+
+class TApplication : public QApplication {
+ public:
+  // Shows a failure's message under the application's title.
+  using Reporter = std::function<void(const QString& title, const QString& message)>;
+
+  TApplication(int& argc, char** argv);
+  ~TApplication() override;
+
+  // Settings that must precede every window: the title, the icon, the fonts.
+  void Initialize();
+
+  // Creates the main window, hidden, and stores it in `reference`.
+  template <class Form>
+  void CreateForm(Form*& reference) {
+    reference = new Form();
+    main_form_ = reference;
+  }
+
+  // Shows the main window and delivers events until it is closed.
+  int Run();
+
+  QWidget* MainForm() const { return main_form_; }
+  QString Title() const { return applicationName(); }
+
+  // Connects `signal` of `sender` to `handler` of `form`. The handler gets the
+  // sender; whatever it throws is reported here and goes no further.
+  template <class Sender, class Signal, class Form>
+  void Bind(Sender* sender, Signal signal, Form* form, void (Form::*handler)(QObject*)) {
+    QObject::connect(sender, signal, form,
+                     [this, sender, form, handler] { Guard([&] { (form->*handler)(sender); }); });
+  }
+
+  // Runs `work`, reporting any exception it throws.
+  void Guard(const std::function<void()>& work);
+
+  // Reports a failure through the current reporter.
+  void ShowException(const std::exception& failure);
+
+  // Replaces the reporter (tests use this to avoid a modal box); returns the old one.
+  Reporter SetReporter(Reporter reporter);
+
+  // A last line for exceptions thrown by the toolkit's own event handling.
+  bool notify(QObject* receiver, QEvent* event) override;
+
+ private:
+  Reporter reporter_;
+  QPointer<QWidget> main_form_;
+};
+
+// The one application object, set while it exists.
+extern TApplication* Application;
+
+#endif  // TOOLKIT_TAPPLICATION_H

@@ -1,0 +1,17 @@
+// A push button with a caption. With the focus, Space and Enter both press it.
+#ifndef TOOLKIT_TBITBTN_H
+#define TOOLKIT_TBITBTN_H
+
+#include <QPushButton>
+
+class TBitBtn : public QPushButton {
+  Q_OBJECT
+
+ public:
+  explicit TBitBtn(QWidget* parent = nullptr);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+};
+
+#endif  // TOOLKIT_TBITBTN_H

@@ -1,0 +1,37 @@
+// A one-line edit box over an 8-bit text.
+#ifndef TOOLKIT_TEDIT_H
+#define TOOLKIT_TEDIT_H
+
+#include <QLineEdit>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+class TEdit : public QLineEdit {
+  Q_OBJECT
+
+ public:
+  // The longest text a box holds, in characters. Qt lays a line out no wider
+  // than 8,388,607 pixels and draws the wrong part of anything longer; this
+  // many of the widest glyph (under 16 pixels at the window's size) stay within it.
+  static constexpr std::size_t MaxLength = std::size_t{1} << 19;
+
+  explicit TEdit(QWidget* parent = nullptr);
+
+  // A copy of the whole text, one byte a character.
+  std::string Text() const;
+
+  // Replaces the whole text. A text longer than MaxLength throws
+  // std::length_error and leaves the box as it was.
+  void SetText(std::string_view text);
+
+ protected:
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+
+ private:
+  // The window lost and regained activation while this box kept the focus.
+  bool kept_focus_ = false;
+};
+
+#endif  // TOOLKIT_TEDIT_H
