@@ -14,6 +14,8 @@ TForm1::TForm1(QWidget* parent) : TForm(parent) {
   Application->Bind(BitBtn9, &TBitBtn::clicked, this, &TForm1::BitBtn9Click);
   Application->Bind(BitBtn3, &TBitBtn::clicked, this, &TForm1::BitBtn3Click);
   Application->Bind(SpinEdit9, &TSpinEdit::textChanged, this, &TForm1::SpinEdit9Change);
+  Application->Bind(BitBtn4, &TBitBtn::clicked, this, &TForm1::BitBtn4Click);
+  Application->Bind(BitBtn10, &TBitBtn::clicked, this, &TForm1::BitBtn10Click);
 }
 
 void TForm1::Btn1Click(QObject*) {
@@ -32,4 +34,14 @@ void TForm1::BitBtn3Click(QObject*) {
 // Shows the piece chosen by the left "$Piece (set)" row, whatever this box now holds.
 void TForm1::SpinEdit9Change(QObject*) {
   Output->SetText(Mumps::GetPiece(Input->Text(), Edit2->Text(), SpinEdit1->Value()));
+}
+
+// The two setters take their value from Output and write the subject text.
+void TForm1::BitBtn4Click(QObject*) {
+  Input->SetText(Mumps::SetPiece(Input->Text(), Edit2->Text(), SpinEdit1->Value(), Output->Text()));
+}
+
+void TForm1::BitBtn10Click(QObject*) {
+  Input->SetText(Mumps::SetPieces(Input->Text(), Edit6->Text(), SpinEdit3->Value(),
+                                  SpinEdit9->Value(), Output->Text()));
 }

@@ -1,11 +1,71 @@
 #include "Mumps.h"
 
+#include <algorithm>
+#include <limits>
+#include <stdexcept>
+#include <utility>
+
 #include "Scan.h"
 
 namespace Mumps {
 
 namespace {
+
 constexpr std::size_t npos = std::string_view::npos;
+constexpr std::uint64_t kHuge = std::numeric_limits<std::uint64_t>::max();
+
+// Lengths are added and multiplied without wrapping: a sum past 64 bits stays
+// at the largest value, which is refused all the same.
+std::uint64_t AddLengths(std::uint64_t a, std::uint64_t b) {
+  return a > kHuge - b ? kHuge : a + b;
+}
+std::uint64_t MulLength(std::uint64_t a, std::uint64_t b) {
+  return a != 0 && b > kHuge / a ? kHuge : a * b;
+}
+
+// Assembles a result in one allocation of its exact size, once the size is
+// known to be allowed.
+class Builder {
+ public:
+  explicit Builder(std::uint64_t length) {
+    if (length > static_cast<std::uint64_t>(MaxTextLength)) {
+      const std::string asked =
+          length == kHuge ? "more than " + std::to_string(kHuge - 1) : std::to_string(length);
+      throw std::length_error("A result of " + asked + " characters is longer than the limit of " +
+                              std::to_string(MaxTextLength) + ".");
+    }
+    text_.reserve(static_cast<std::size_t>(length));
+  }
+
+  Builder& Add(std::string_view part) {
+    text_.append(part);
+    return *this;
+  }
+
+  // Appends `part` `times` times: one fill for a single character, otherwise
+  // copies that double what is already written.
+  Builder& Repeat(std::string_view part, std::uint64_t times) {
+    if (part.empty() || times == 0) return *this;
+    if (part.size() == 1) {
+      text_.append(static_cast<std::size_t>(times), part[0]);
+      return *this;
+    }
+    const std::size_t start = text_.size();
+    text_.append(part);
+    for (std::uint64_t done = 1; done < times;) {
+      const std::uint64_t more = std::min(done, times - done);
+      text_.append(text_.data() + start, static_cast<std::size_t>(more) * part.size());
+      done += more;
+    }
+    return *this;
+  }
+
+  std::string Take() { return std::move(text_); }
+
+ private:
+  std::string text_;
+};
+
 }  // namespace
 
 std::string CopyText(std::string_view S, std::int64_t Index, std::int64_t Count) {
@@ -47,6 +107,58 @@ std::string GetPieces(std::string_view S, std::string_view Delim, std::int64_t F
 
 std::string GetPiece(std::string_view S, std::string_view Delim, std::int64_t N) {
   return GetPieces(S, Delim, N, N);
+}
+
+std::string SetPieces(std::string_view S, std::string_view Delim, std::int64_t First,
+                      std::int64_t Last, std::string_view Value) {
+  const detail::Delimiters delims(S, Delim);
+  const std::size_t width = delims.Width();
+  std::uint64_t found = 0;
+
+  // The head is S up to the delimiter that ends piece First - 1. Looking for
+  // it also tells whether First lies beyond the last piece.
+  std::size_t head_end = 0;
+  if (First > 1) {
+    head_end = delims.Nth(0, static_cast<std::uint64_t>(First - 1), &found);
+    if (head_end == npos) {
+      const std::uint64_t missing = static_cast<std::uint64_t>(First) - (found + 1);
+      Builder out(AddLengths(AddLengths(S.size(), MulLength(width, missing)), Value.size()));
+      return out.Add(S).Repeat(Delim, missing).Add(Value).Take();
+    }
+  }
+
+  // The tail is what follows the delimiter that ends piece Last: all of S
+  // for a Last of 0, nothing below that or past the last piece.
+  std::string_view tail;
+  if (Last == 0) {
+    tail = S;
+  } else if (Last > 0) {
+    const auto last = static_cast<std::uint64_t>(Last);
+    std::size_t at;
+    if (First > 1 && last >= static_cast<std::uint64_t>(First - 1)) {
+      const std::uint64_t beyond_head = last - static_cast<std::uint64_t>(First - 1);
+      at = beyond_head == 0 ? head_end : delims.Nth(head_end + width, beyond_head, &found);
+    } else {
+      at = delims.Nth(0, last, &found);
+    }
+    if (at != npos) tail = S.substr(at + width);
+  }
+
+  std::uint64_t length = 0;
+  if (First > 1) length += head_end + width;
+  if (First >= 1) length += Value.size();
+  if (!tail.empty()) length += width + tail.size();
+  Builder out(length);
+  if (First > 1) out.Add(S.substr(0, head_end)).Add(Delim);
+  if (First >= 1) out.Add(Value);
+  // An empty tail is dropped with its delimiter.
+  if (!tail.empty()) out.Add(Delim).Add(tail);
+  return out.Take();
+}
+
+std::string SetPiece(std::string_view S, std::string_view Delim, std::int64_t N,
+                     std::string_view Value) {
+  return SetPieces(S, Delim, N, N, Value);
 }
 
 }  // namespace Mumps

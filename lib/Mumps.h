@@ -23,6 +23,11 @@
 
 namespace Mumps {
 
+// The longest text a function returns: positions in it fit a signed 32-bit
+// integer. A longer result is refused with std::length_error before any of it
+// is allocated.
+inline constexpr std::int64_t MaxTextLength = 2147483647;
+
 // Characters S[Index .. Index + Count - 1], 1-based. An Index below 1 counts
 // as 1 without shortening Count; a Count past the end is cut at the end; an
 // Index past the end or a Count of 0 or less gives "".
@@ -49,6 +54,25 @@ std::string GetPieces(std::string_view S, std::string_view Delim, std::int64_t F
 // Piece N of S: GetPieces(S, Delim, N, N).
 //   GetPiece("A^B^C", "^", 3) == "C";  GetPiece("A^B^C", "^", 4) == ""
 std::string GetPiece(std::string_view S, std::string_view Delim, std::int64_t N);
+
+// S with pieces First to Last replaced by Value, the SET $PIECE rule:
+// - First beyond the last piece: S, then Delim repeated until piece First
+//   exists, then Value ("a", "^", 3, "X" gives "a^^X"); Last plays no part.
+// - Otherwise the pieces before First, Delim and Value (only Value when
+//   First is 1, nothing when First is below 1), then Delim and the pieces
+//   after Last, but only when those are not empty: setting the last piece but
+//   one of "A^B^" drops the final empty piece with its delimiter ("A^X").
+//   A Last below First is not corrected, so the pieces after Last follow
+//   Value even when they repeat it ("A^B^C", "^", 2, 1, "X" gives "A^X^B^C").
+// Throws std::length_error when the result would exceed MaxTextLength.
+//   SetPieces("A^B^C^D", "^", 2, 3, "X") == "A^X^D"
+std::string SetPieces(std::string_view S, std::string_view Delim, std::int64_t First,
+                      std::int64_t Last, std::string_view Value);
+
+// Piece N of S replaced by Value: SetPieces(S, Delim, N, N, Value).
+//   SetPiece("A^B^C", "^", 2, "X") == "A^X^C";  SetPiece("", "^", 3, "X") == "^^X"
+std::string SetPiece(std::string_view S, std::string_view Delim, std::int64_t N,
+                     std::string_view Value);
 
 }  // namespace Mumps
 

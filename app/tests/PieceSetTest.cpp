@@ -1,0 +1,138 @@
+#include "FormFixture.h"
+
+namespace {
+const QString kSubject = "ABC^DEF^GHI^JKL^MNO^PQR^STU^VWX^YZ";
+}
+
+class PieceSetTest : public FormFixture {
+  Q_OBJECT
+
+ private slots:
+  void pieceZeroPutsADelimiterInFront() {
+    for (QWidget* button :
+         {static_cast<QWidget*>(form->BitBtn4), static_cast<QWidget*>(form->BitBtn10)}) {
+      Put(form->Input, kSubject);
+      Click(button);
+      QCOMPARE(form->Input->text(), "^" + kSubject);
+      Click(button);
+      QCOMPARE(form->Input->text(), "^^" + kSubject);
+      QCOMPARE(form->Output->text(), QString());
+    }
+  }
+
+  void leftSetReplacesOnePiece_data() {
+    QTest::addColumn<QString>("piece");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("2") << "2"
+                       << "X"
+                       << "ABC^X^GHI^JKL^MNO^PQR^STU^VWX^YZ";
+    QTest::newRow("12") << "12"
+                        << "X" << kSubject + "^^^X";
+    QTest::newRow("-1") << "-1"
+                        << "X"
+                        << "";
+    QTest::newRow("9 empty") << "9"
+                             << ""
+                             << "ABC^DEF^GHI^JKL^MNO^PQR^STU^VWX^";
+    QTest::newRow("1 empty") << "1"
+                             << ""
+                             << "^DEF^GHI^JKL^MNO^PQR^STU^VWX^YZ";
+  }
+  void leftSetReplacesOnePiece() {
+    QFETCH(QString, piece);
+    QFETCH(QString, value);
+    QFETCH(QString, result);
+    Put(form->SpinEdit1, piece);
+    Put(form->Output, value);
+    Click(form->BitBtn4);
+    QCOMPARE(form->Input->text(), result);
+    QCOMPARE(form->Output->text(), value);  // the value stays for the next press
+  }
+
+  void secondPressOfTheSamePieceChangesNothing() {
+    Put(form->SpinEdit1, "2");
+    Put(form->Output, "X");
+    Click(form->BitBtn4);
+    Click(form->BitBtn4);
+    QCOMPARE(form->Input->text(), QString("ABC^X^GHI^JKL^MNO^PQR^STU^VWX^YZ"));
+  }
+
+  void rightSetReplacesARun_data() {
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("last");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("2..4") << "2"
+                          << "4"
+                          << "ABC^X^MNO^PQR^STU^VWX^YZ";
+    QTest::newRow("3..20") << "3"
+                           << "20"
+                           << "ABC^DEF^X";
+    QTest::newRow("1..9") << "1"
+                          << "9"
+                          << "X";
+    QTest::newRow("2..0") << "2"
+                          << "0"
+                          << "ABC^X^" + kSubject;
+  }
+  void rightSetReplacesARun() {
+    QFETCH(QString, first);
+    QFETCH(QString, last);
+    QFETCH(QString, result);
+    Put(form->SpinEdit3, first);
+    Put(form->SpinEdit9, last);  // shows the preview in Output...
+    Put(form->Output, "X");      // ...so the value is typed after it
+    Click(form->BitBtn10);
+    QCOMPARE(form->Input->text(), result);
+    QCOMPARE(form->Output->text(), QString("X"));
+  }
+
+  void settingTheLastPieceAfterTheValueLosesTheValue() {
+    Put(form->SpinEdit3, "2");
+    Put(form->Output, "X");
+    Put(form->SpinEdit9, "4");  // the preview of piece 0 empties Output
+    QCOMPARE(form->Output->text(), QString());
+    Click(form->BitBtn10);
+    QCOMPARE(form->Input->text(), QString("ABC^^MNO^PQR^STU^VWX^YZ"));
+  }
+
+  void eachPressWorksOnTheChangedText() {
+    Put(form->Input, "");
+    Put(form->SpinEdit1, "3");
+    Put(form->Output, "c");
+    Click(form->BitBtn4);
+    QCOMPARE(form->Input->text(), QString("^^c"));
+    Put(form->SpinEdit1, "1");
+    Put(form->Output, "a");
+    Click(form->BitBtn4);
+    QCOMPARE(form->Input->text(), QString("a^^c"));
+    Put(form->Edit6, "");  // the right row has its own delimiter
+    Put(form->SpinEdit3, "2");
+    Put(form->Output, "!");
+    Click(form->BitBtn10);
+    QCOMPARE(form->Input->text(), QString("a^^c!"));
+  }
+
+  void resultOverTheBoxLimitIsReportedAndInputKept() {
+    Put(form->SpinEdit1, QString::number(TEdit::MaxLength));
+    Put(form->Output, "X");
+    Click(form->BitBtn4);
+    QCOMPARE(form->Input->text(), kSubject);
+    QCOMPARE(reports.size(), 2);
+    QCOMPARE(reports[0], QString("Mumpsex"));
+    QVERIFY2(reports[1].contains(QString::number(TEdit::MaxLength)), qPrintable(reports[1]));
+    // A piece number the library refuses goes the same way, at once.
+    Put(form->SpinEdit1, "2147483647");
+    Click(form->BitBtn4);
+    QCOMPARE(form->Input->text(), kSubject);
+    QCOMPARE(reports.size(), 4);
+    QVERIFY2(reports[3].contains("2147483647"), qPrintable(reports[3]));
+    // The window goes on.
+    Put(form->SpinEdit1, "2");
+    Click(form->BitBtn4);
+    QCOMPARE(form->Input->text(), QString("ABC^X^GHI^JKL^MNO^PQR^STU^VWX^YZ"));
+  }
+};
+
+FORM_TEST_MAIN(PieceSetTest)
+#include "PieceSetTest.moc"

@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "AllocationProbe.h"
+#include "Mumps.h"
+
+using namespace Mumps;
+
+namespace {
+
+constexpr std::int64_t kMax64 = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t kMin64 = std::numeric_limits<std::int64_t>::min();
+const std::string S = "ABC^DEF^GHI^JKL^MNO^PQR^STU^VWX^YZ";
+
+struct Case {
+  std::string s, d;
+  std::int64_t first, last;
+  std::string value, want;
+};
+
+TEST(SetPieces, FollowsTheReplacementRule) {
+  const Case cases[] = {
+      // One piece of the subject text.
+      {S, "^", 1, 1, "X", "X^DEF^GHI^JKL^MNO^PQR^STU^VWX^YZ"},
+      {S, "^", 2, 2, "X", "ABC^X^GHI^JKL^MNO^PQR^STU^VWX^YZ"},
+      {S, "^", 9, 9, "X", "ABC^DEF^GHI^JKL^MNO^PQR^STU^VWX^X"},
+      // Lengthening, from the empty text too.
+      {S, "^", 10, 10, "X", S + "^X"},
+      {S, "^", 12, 12, "X", S + "^^^X"},
+      {"", "^", 3, 3, "X", "^^X"},
+      {S, "^", 12, 3, "X", S + "^^^X"},
+      // Piece numbers below 1.
+      {S, "^", 0, 0, "X", "^" + S},
+      {S, "^", -1, -1, "X", ""},
+      {"", "^", 0, 0, "X", ""},
+      // An empty tail goes with its delimiter; a tail of one delimiter stays.
+      {"A^B^", "^", 2, 2, "X", "A^X"},
+      {"A^", "^", 1, 1, "X", "X"},
+      {"A^B^^", "^", 2, 2, "X", "A^X^^"},
+      // Empty values, empty first pieces, the empty delimiter.
+      {S, "^", 9, 9, "", "ABC^DEF^GHI^JKL^MNO^PQR^STU^VWX^"},
+      {"A^B", "^", 1, 1, "", "^B"},
+      {"^B", "^", 2, 2, "X", "^X"},
+      {"", "^", 1, 1, "X", "X"},
+      {"abc", "", 3, 3, "X", "abcX"},
+      {"abc", "", 1, 1, "X", "X"},
+      {"abc", "", 1, 0, "X", "Xabc"},
+      // Runs, and a Last below First that repeats text after the value.
+      {S, "^", 2, 4, "X", "ABC^X^MNO^PQR^STU^VWX^YZ"},
+      {S, "^", 3, 20, "X", "ABC^DEF^X"},
+      {S, "^", 1, 9, "X", "X"},
+      {"A^B^C^D", "^", 3, 2, "X", "A^B^X^C^D"},
+      {"A^B^C^D", "^", 2, 1, "X", "A^X^B^C^D"},
+      {"A^B^C^D", "^", 4, 1, "X", "A^B^C^X^B^C^D"},
+      {S, "^", 2, 0, "X", "ABC^X^" + S},
+      {S, "^", 0, 2, "X", "^GHI^JKL^MNO^PQR^STU^VWX^YZ"},
+      {S, "^", -2, -1, "X", ""},
+      // Numbers at the 64-bit ends.
+      {S, "^", 1, kMax64, "X", "X"},
+      {S, "^", kMin64, kMax64, "X", ""},
+      {S, "^", kMin64, 0, "X", "^" + S},
+      // Delimiters of several characters, cut whole everywhere.
+      {"a", "::", 3, 3, "X", "a::::X"},
+      {"a::b::c", "::", 2, 2, "X", "a::X::c"},
+      {"a^^^b", "^^", 2, 2, "X", "a^^X"},
+      {"a^^^b", "^^", 1, 1, "X", "X^^^b"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("'" + c.s + "' '" + c.d + "' " + std::to_string(c.first) + ".." +
+                 std::to_string(c.last) + " '" + c.value + "'");
+    EXPECT_EQ(SetPieces(c.s, c.d, c.first, c.last, c.value), c.want);
+    if (c.first == c.last) {
+      EXPECT_EQ(SetPiece(c.s, c.d, c.first, c.value), c.want);
+    }
+  }
+}
+
+TEST(SetPieces, RefusesResultsPastTheLimitWithoutAllocatingThem) {
+  struct Huge {
+    std::string d;
+    std::int64_t n;
+    std::string length;  // as the message must give it
+  } cases[] = {
+      {"^", 2147483647, "2147483673"},       // 34 + 2147483638 + 1
+      {"^", kMax64, "9223372036854775833"},  // does not wrap
+      {"::", std::int64_t{1} << 62, "9223372036854775841"},
+      {"::", kMax64, "more than 18446744073709551614"},
+  };
+  for (const Huge& c : cases) {
+    SCOPED_TRACE(c.d + " " + std::to_string(c.n));
+    std::string message;
+    probe::Arm();
+    try {
+      (void)SetPiece(S, c.d, c.n, "X");
+    } catch (const std::length_error& error) {
+      message = error.what();
+    }
+    EXPECT_LT(probe::Disarm(), std::size_t{4096});
+    ASSERT_FALSE(message.empty()) << "not refused";
+    EXPECT_NE(message.find(c.length), std::string::npos) << message;
+    EXPECT_NE(message.find("2147483647"), std::string::npos) << message;
+  }
+  // Long results within the limit are built in full.
+  const std::string long_one = SetPiece("A", "^", 1 << 20, "Z");
+  EXPECT_EQ(long_one.size(), std::size_t{(1 << 20) + 1});
+  EXPECT_EQ(long_one.front(), 'A');
+  EXPECT_EQ(long_one.back(), 'Z');
+  EXPECT_EQ(PieceCount(long_one, "^"), 1 << 20);
+  EXPECT_EQ(SetPiece("A", "<->", 100000, "Z").size(), 1 + 3 * 99999 + 1u);
+}
+
+// The same rule written out from the pieces, to compare on random texts.
+std::string Model(const std::string& s, const std::string& d, std::int64_t first, std::int64_t last,
+                  const std::string& value) {
+  std::vector<std::string> pieces;
+  if (d.empty()) {
+    pieces = {s};
+  } else {
+    std::size_t from = 0;
+    for (std::size_t at; (at = s.find(d, from)) != std::string::npos; from = at + d.size())
+      pieces.push_back(s.substr(from, at - from));
+    pieces.push_back(s.substr(from));
+  }
+  const auto count = static_cast<std::int64_t>(pieces.size());
+  auto join = [&](std::int64_t a, std::int64_t b) {
+    std::string out;
+    for (std::int64_t i = a; i <= b; ++i) out += (i == a ? "" : d) + pieces[i - 1];
+    return out;
+  };
+  if (first > count) {
+    std::string out = s;
+    for (std::int64_t i = count; i < first; ++i) out += d;
+    return out + value;
+  }
+  const std::string tail = last + 1 >= 1 && last + 1 <= count ? join(last + 1, count) : "";
+  std::string out = first > 1 ? join(1, first - 1) + d + value : first == 1 ? value : "";
+  return tail.empty() ? out : out + d + tail;
+}
+
+TEST(SetPieces, AgreesWithThePieceByPieceRule) {
+  std::mt19937 rng(7);
+  const std::string delims[] = {"^", "", "::", "aa"};
+  for (int round = 0; round < 3000; ++round) {
+    const std::string& d = delims[round % 4];
+    std::string s(std::uniform_int_distribution<int>(0, round % 50 == 0 ? 5000 : 30)(rng), 'x');
+    for (auto& ch : s) ch = "a:^xb"[std::uniform_int_distribution<int>(0, 4)(rng)];
+    auto number = [&] { return std::uniform_int_distribution<std::int64_t>(-2, 12)(rng); };
+    const std::int64_t first = number(), last = number();
+    ASSERT_EQ(SetPieces(s, d, first, last, "V"), Model(s, d, first, last, "V"))
+        << "'" << s << "' '" << d << "' " << first << ".." << last;
+  }
+}
+
+}  // namespace
