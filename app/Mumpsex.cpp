@@ -16,6 +16,11 @@ TForm1::TForm1(QWidget* parent) : TForm(parent) {
   Application->Bind(SpinEdit9, &TSpinEdit::textChanged, this, &TForm1::SpinEdit9Change);
   Application->Bind(BitBtn4, &TBitBtn::clicked, this, &TForm1::BitBtn4Click);
   Application->Bind(BitBtn10, &TBitBtn::clicked, this, &TForm1::BitBtn10Click);
+  Application->Bind(BitBtn1, &TBitBtn::clicked, this, &TForm1::BitBtn1Click);
+  Application->Bind(BitBtn11, &TBitBtn::clicked, this, &TForm1::BitBtn11Click);
+  Application->Bind(BitBtn2, &TBitBtn::clicked, this, &TForm1::BitBtn2Click);
+  Application->Bind(BitBtn5, &TBitBtn::clicked, this, &TForm1::BitBtn5Click);
+  Application->Bind(BitBtn8, &TBitBtn::clicked, this, &TForm1::BitBtn8Click);
 }
 
 void TForm1::Btn1Click(QObject*) {
@@ -44,4 +49,25 @@ void TForm1::BitBtn4Click(QObject*) {
 void TForm1::BitBtn10Click(QObject*) {
   Input->SetText(Mumps::SetPieces(Input->Text(), Edit6->Text(), SpinEdit3->Value(),
                                   SpinEdit9->Value(), Output->Text()));
+}
+
+// One position: the box gives both ends.
+void TForm1::BitBtn1Click(QObject*) {
+  Output->SetText(Mumps::Extract(Input->Text(), SpinEdit2->Value(), SpinEdit2->Value()));
+}
+
+void TForm1::BitBtn11Click(QObject*) {
+  Output->SetText(Mumps::Extract(Input->Text(), SpinEdit10->Value(), SpinEdit11->Value()));
+}
+
+void TForm1::BitBtn2Click(QObject*) {
+  Output->SetText(std::to_string(Input->Text().size()));
+}
+
+void TForm1::BitBtn5Click(QObject*) {
+  Output->SetText(std::to_string(Mumps::Find(Input->Text(), Edit4->Text())));
+}
+
+void TForm1::BitBtn8Click(QObject*) {
+  Output->SetText(Mumps::Translate(Input->Text(), Edit8->Text(), Edit10->Text()));
 }

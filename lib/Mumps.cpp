@@ -1,7 +1,9 @@
 #include "Mumps.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
+#include <numeric>
 #include <stdexcept>
 #include <utility>
 
@@ -159,6 +161,55 @@ std::string SetPieces(std::string_view S, std::string_view Delim, std::int64_t F
 std::string SetPiece(std::string_view S, std::string_view Delim, std::int64_t N,
                      std::string_view Value) {
   return SetPieces(S, Delim, N, N, Value);
+}
+
+std::string Extract(std::string_view S, std::int64_t From, std::int64_t To) {
+  const auto length = static_cast<std::int64_t>(S.size());
+  if (From < 1) From = 1;
+  if (To > length) To = length;
+  if (To < From) return {};
+  return CopyText(S, From, To - From + 1);
+}
+
+std::int64_t Find(std::string_view S, std::string_view Sub) {
+  const std::int64_t at = PosText(Sub, S);
+  return at > 0 ? at + static_cast<std::int64_t>(Sub.size()) : 0;
+}
+
+std::string Translate(std::string_view S, std::string_view FromChars, std::string_view ToChars) {
+  // Each pass maps one byte value to another or deletes it, so the passes
+  // compose, in their order, into one table over the 256 values; -1 deletes.
+  std::array<int, 256> map;
+  std::iota(map.begin(), map.end(), 0);
+  for (std::size_t i = 0; i < FromChars.size(); ++i) {
+    const int from = static_cast<unsigned char>(FromChars[i]);
+    const int to = i < ToChars.size() ? static_cast<unsigned char>(ToChars[i]) : -1;
+    std::replace(map.begin(), map.end(), from, to);
+  }
+
+  std::string out;
+  out.reserve(S.size());
+  // Through a small buffer, so each byte of the result is written once.
+  constexpr std::size_t kChunk = 4096;
+  char buffer[kChunk];
+  const bool deletes = std::find(map.begin(), map.end(), -1) != map.end();
+  for (std::size_t at = 0; at < S.size(); at += kChunk) {
+    const std::size_t n = std::min(kChunk, S.size() - at);
+    const auto* in = reinterpret_cast<const unsigned char*>(S.data() + at);
+    std::size_t kept = 0;
+    if (deletes) {
+      for (std::size_t i = 0; i < n; ++i) {
+        const int to = map[in[i]];
+        buffer[kept] = static_cast<char>(to);
+        kept += to >= 0;
+      }
+    } else {
+      for (std::size_t i = 0; i < n; ++i) buffer[i] = static_cast<char>(map[in[i]]);
+      kept = n;
+    }
+    out.append(buffer, kept);
+  }
+  return out;
 }
 
 }  // namespace Mumps

@@ -74,6 +74,26 @@ std::string SetPieces(std::string_view S, std::string_view Delim, std::int64_t F
 std::string SetPiece(std::string_view S, std::string_view Delim, std::int64_t N,
                      std::string_view Value);
 
+// Characters From to To of S, 1-based and inclusive: a From below 1 counts
+// as 1 and a To past the end as the end; "" when To is below From or From is
+// past the end.
+//   Extract("ABCDE", 2, 4) == "BCD";  Extract("ABCDE", -3, 2) == "AB"
+std::string Extract(std::string_view S, std::int64_t From, std::int64_t To);
+
+// The position just after the leftmost Sub in S, 1-based; 0 when Sub does
+// not occur or either text is empty.
+//   Find("ABCBC", "BC") == 4;  Find("ABC", "ABC") == 4;  Find("ABC", "") == 0
+std::int64_t Find(std::string_view S, std::string_view Sub);
+
+// S with its characters replaced one source character at a time: for each
+// character of FromChars in order, every occurrence in the text so far is
+// replaced by the character at the same place in ToChars, or deleted when
+// ToChars is shorter. Passes chain: a character written by one pass is
+// replaced again by a later pass for it, and a repeated source character
+// keeps the replacement of its first appearance. One pass over S in all.
+//   Translate("ABCA", "A", "") == "BC";  Translate("AB", "AB", "BC") == "CC"
+std::string Translate(std::string_view S, std::string_view FromChars, std::string_view ToChars);
+
 }  // namespace Mumps
 
 #endif  // MUMPS_MUMPS_H

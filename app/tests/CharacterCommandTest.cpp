@@ -1,0 +1,113 @@
+#include "FormFixture.h"
+
+namespace {
+const QString kSubject = "ABC^DEF^GHI^JKL^MNO^PQR^STU^VWX^YZ";
+}
+
+class CharacterCommandTest : public FormFixture {
+  Q_OBJECT
+
+  // Clicks `button` and returns what Output then shows; Input must stay as it was.
+  QString Show(QWidget* button) {
+    const QString before = form->Input->text();
+    form->Output->setText("stale");
+    Click(button);
+    [&] { QCOMPARE(form->Input->text(), before); }();
+    return form->Output->text();
+  }
+
+ private slots:
+  void startValues() {
+    QCOMPARE(Show(form->BitBtn1), QString());
+    QCOMPARE(Show(form->BitBtn11), QString());
+    QCOMPARE(Show(form->BitBtn2), QString("34"));
+    QCOMPARE(Show(form->BitBtn5), QString("5"));
+    QCOMPARE(Show(form->BitBtn8), QString("123^DEF^GHI^JKL^MNO^PQR^STU^VWX^YZ"));
+  }
+
+  void leftExtractShowsOneCharacter_data() {
+    QTest::addColumn<QString>("position");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("1") << "1"
+                       << "A";
+    QTest::newRow("4") << "4"
+                       << "^";
+    QTest::newRow("34") << "34"
+                        << "Z";
+    QTest::newRow("35") << "35"
+                        << "";
+    QTest::newRow("-1") << "-1"
+                        << "";
+  }
+  void leftExtractShowsOneCharacter() {
+    QFETCH(QString, position);
+    QFETCH(QString, shown);
+    Put(form->SpinEdit2, position);
+    QCOMPARE(Show(form->BitBtn1), shown);
+  }
+
+  void rightExtractShowsARange_data() {
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("3..5") << "3"
+                          << "5"
+                          << "C^D";
+    QTest::newRow("-3..2") << "-3"
+                           << "2"
+                           << "AB";
+    QTest::newRow("30..99") << "30"
+                            << "99"
+                            << "WX^YZ";
+    QTest::newRow("5..3") << "5"
+                          << "3"
+                          << "";
+    QTest::newRow("ends") << "-2147483647"
+                          << "2147483647" << kSubject;
+  }
+  void rightExtractShowsARange() {
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QString, shown);
+    Put(form->SpinEdit10, from);
+    Put(form->SpinEdit11, to);
+    QCOMPARE(Show(form->BitBtn11), shown);
+  }
+
+  void lengthCountsEveryCharacter() {
+    Put(form->Input, "");
+    QCOMPARE(Show(form->BitBtn2), QString("0"));
+    Put(form->Input, " a ");
+    QCOMPARE(Show(form->BitBtn2), QString("3"));
+    Put(form->Input, QString::fromUtf8("é€"));  // one byte each
+    QCOMPARE(Show(form->BitBtn2), QString("2"));
+  }
+
+  void findShowsThePositionAfter() {
+    for (const auto& [sub, shown] : {std::pair{"DEF", "8"}, {"YZ", "35"}, {"zz", "0"}, {"", "0"}}) {
+      Put(form->Edit4, sub);
+      QCOMPARE(Show(form->BitBtn5), QString(shown));
+    }
+  }
+
+  void translateDeletesOrKeeps() {
+    Put(form->Edit10, "");
+    QCOMPARE(Show(form->BitBtn8), QString("^DEF^GHI^JKL^MNO^PQR^STU^VWX^YZ"));
+    Put(form->Edit8, "");
+    QCOMPARE(Show(form->BitBtn8), kSubject);
+  }
+
+  void translateKeepsCharactersOutsideAscii() {
+    // Set rather than typed: key clicks carry Latin-1 only.
+    form->Input->setText(QString::fromUtf8("café € naïve"));
+    form->Edit8->setText(QString::fromUtf8("é€a"));
+    form->Edit10->setText(QString::fromUtf8("e$"));
+    QCOMPARE(Show(form->BitBtn8), QString::fromUtf8("cfe $ nïve"));
+    form->Edit8->setText(QString::fromUtf8("c"));
+    form->Edit10->setText(QString::fromUtf8("‰"));
+    QCOMPARE(Show(form->BitBtn8), QString::fromUtf8("‰afé € naïve"));
+  }
+};
+
+FORM_TEST_MAIN(CharacterCommandTest)
+#include "CharacterCommandTest.moc"

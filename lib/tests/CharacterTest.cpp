@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <string>
+
+#include "Mumps.h"
+
+using namespace Mumps;
+
+namespace {
+
+constexpr std::int64_t kMax64 = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t kMin64 = std::numeric_limits<std::int64_t>::min();
+const std::string S = "ABC^DEF^GHI^JKL^MNO^PQR^STU^VWX^YZ";
+
+TEST(Extract, ClampsTheRange) {
+  struct Case {
+    std::string s;
+    std::int64_t from, to;
+    std::string want;
+  } cases[] = {
+      {S, 1, 1, "A"},
+      {S, 3, 5, "C^D"},
+      {S, 0, 0, ""},
+      {S, 5, 3, ""},
+      {S, -3, 2, "AB"},
+      {S, 30, 99, "WX^YZ"},
+      {S, 40, 50, ""},
+      {"", 1, 1, ""},
+      {S, 34, 34, "Z"},
+      {S, 35, 35, ""},
+      {S, -2147483647, 2147483647, S},
+      {S, kMin64, kMax64, S},
+      {S, kMax64, kMin64, ""},
+      {S, 2, kMin64, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.from) + ".." + std::to_string(c.to));
+    EXPECT_EQ(Extract(c.s, c.from, c.to), c.want);
+  }
+}
+
+TEST(Find, GivesThePositionAfterTheLeftmostOccurrence) {
+  EXPECT_EQ(Find(S, "^"), 5);
+  EXPECT_EQ(Find(S, "DEF"), 8);
+  EXPECT_EQ(Find(S, "YZ"), 35);
+  EXPECT_EQ(Find(S, ""), 0);
+  EXPECT_EQ(Find(S, "zz"), 0);
+  EXPECT_EQ(Find("ABC", "ABC"), 4);
+  EXPECT_EQ(Find("", "A"), 0);
+  EXPECT_EQ(Find("ABC", "ABCD"), 0);
+  EXPECT_EQ(Find("aAbAB", "AB"), 6);
+}
+
+TEST(Translate, RunsItsPassesInOrder) {
+  struct Case {
+    std::string s, from, to, want;
+  } cases[] = {
+      {S, "ABC", "123", "123^DEF^GHI^JKL^MNO^PQR^STU^VWX^YZ"},
+      {"AB", "AB", "BC", "CC"},      // chained: A became B, then every B became C
+      {"ABAB", "AB", "BA", "AAAA"},  // no swap
+      {"ABCA", "A", "", "BC"},       // deleted
+      {"ABC", "ABC", "1", "1"},      // short replacement list deletes the rest
+      {"AAB", "AA", "XY", "XXB"},    // a repeat keeps its first replacement
+      {"aAa", "A", "b", "aba"},      // case matters
+      {"ABC", "", "x", "ABC"},
+      {"", "A", "B", ""},
+      {"ABC", "AB", "BC", "CCC"},
+      {"AB", "ABA", "BAx", "xx"},  // the third pass finds the As the second wrote
+      {"caf\xE9 \x80", "\xE9\x80", "e\xFF", "cafe \xFF"},
+      {std::string("a\0b", 3), std::string("\0", 1), "-", "a-b"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("'" + c.s + "' '" + c.from + "' '" + c.to + "'");
+    EXPECT_EQ(Translate(c.s, c.from, c.to), c.want);
+  }
+}
+
+// One literal pass over the whole text for each source character.
+std::string PassByPass(std::string text, const std::string& from, const std::string& to) {
+  for (std::size_t i = 0; i < from.size(); ++i) {
+    std::string out;
+    for (const char ch : text) {
+      if (ch != from[i])
+        out += ch;
+      else if (i < to.size())
+        out += to[i];
+    }
+    text = out;
+  }
+  return text;
+}
+
+TEST(Translate, EqualsOnePassPerCharacterOnRandomInput) {
+  std::mt19937 rng(1234);
+  auto random_text = [&](int max_length, int alphabet) {
+    std::string out(std::uniform_int_distribution<int>(0, max_length)(rng), '\0');
+    for (auto& ch : out)
+      ch = static_cast<char>(std::uniform_int_distribution<int>(0, alphabet)(rng) * 37);
+    return out;
+  };
+  for (int round = 0; round < 2000; ++round) {
+    const int alphabet = round % 2 ? 6 : 255;
+    const std::string s = random_text(round % 100 == 0 ? 20000 : 60, alphabet);
+    const std::string from = random_text(12, alphabet), to = random_text(12, alphabet);
+    ASSERT_EQ(Translate(s, from, to), PassByPass(s, from, to)) << "round " << round;
+  }
+}
+
+}  // namespace
