@@ -7,6 +7,12 @@
 
 TForm1* Form1 = nullptr;
 
+namespace {
+// The setters and the justifiers can grow a text: asking for no more than a
+// box holds gets a refusal at once instead of a result the box would refuse.
+constexpr auto kBoxLimit = static_cast<std::int64_t>(TEdit::MaxLength);
+}  // namespace
+
 TForm1::TForm1(QWidget* parent) : TForm(parent) {
   setupUi(this);
   // Bound after the layout has set every value, so that no change fires at start.
@@ -21,6 +27,8 @@ TForm1::TForm1(QWidget* parent) : TForm(parent) {
   Application->Bind(BitBtn2, &TBitBtn::clicked, this, &TForm1::BitBtn2Click);
   Application->Bind(BitBtn5, &TBitBtn::clicked, this, &TForm1::BitBtn5Click);
   Application->Bind(BitBtn8, &TBitBtn::clicked, this, &TForm1::BitBtn8Click);
+  Application->Bind(BitBtn6, &TBitBtn::clicked, this, &TForm1::BitBtn6Click);
+  Application->Bind(BitBtn7, &TBitBtn::clicked, this, &TForm1::BitBtn7Click);
 }
 
 void TForm1::Btn1Click(QObject*) {
@@ -43,12 +51,13 @@ void TForm1::SpinEdit9Change(QObject*) {
 
 // The two setters take their value from Output and write the subject text.
 void TForm1::BitBtn4Click(QObject*) {
-  Input->SetText(Mumps::SetPiece(Input->Text(), Edit2->Text(), SpinEdit1->Value(), Output->Text()));
+  Input->SetText(
+      Mumps::SetPiece(Input->Text(), Edit2->Text(), SpinEdit1->Value(), Output->Text(), kBoxLimit));
 }
 
 void TForm1::BitBtn10Click(QObject*) {
   Input->SetText(Mumps::SetPieces(Input->Text(), Edit6->Text(), SpinEdit3->Value(),
-                                  SpinEdit9->Value(), Output->Text()));
+                                  SpinEdit9->Value(), Output->Text(), kBoxLimit));
 }
 
 // One position: the box gives both ends.
@@ -70,4 +79,12 @@ void TForm1::BitBtn5Click(QObject*) {
 
 void TForm1::BitBtn8Click(QObject*) {
   Output->SetText(Mumps::Translate(Input->Text(), Edit8->Text(), Edit10->Text()));
+}
+
+void TForm1::BitBtn6Click(QObject*) {
+  Output->SetText(Mumps::JustifyL(Input->Text(), SpinEdit4->Value(), kBoxLimit));
+}
+
+void TForm1::BitBtn7Click(QObject*) {
+  Output->SetText(Mumps::JustifyR(Input->Text(), SpinEdit5->Value(), kBoxLimit));
 }

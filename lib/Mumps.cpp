@@ -29,12 +29,14 @@ std::uint64_t MulLength(std::uint64_t a, std::uint64_t b) {
 // known to be allowed.
 class Builder {
  public:
-  explicit Builder(std::uint64_t length) {
-    if (length > static_cast<std::uint64_t>(MaxTextLength)) {
+  Builder(std::uint64_t length, std::int64_t limit) {
+    const auto allowed =
+        static_cast<std::uint64_t>(std::clamp<std::int64_t>(limit, 0, MaxTextLength));
+    if (length > allowed) {
       const std::string asked =
           length == kHuge ? "more than " + std::to_string(kHuge - 1) : std::to_string(length);
       throw std::length_error("A result of " + asked + " characters is longer than the limit of " +
-                              std::to_string(MaxTextLength) + ".");
+                              std::to_string(allowed) + ".");
     }
     text_.reserve(static_cast<std::size_t>(length));
   }
@@ -67,6 +69,18 @@ class Builder {
  private:
   std::string text_;
 };
+
+// Width - Length + 1, the piece that justification sets. Where that leaves 64
+// bits the nearest end stands in: a piece that far out is refused either way,
+// and every piece below 0 gives the empty text.
+std::int64_t PieceForWidth(std::int64_t width, std::size_t length) {
+  constexpr std::int64_t kLowest = std::numeric_limits<std::int64_t>::min();
+  constexpr std::int64_t kHighest = std::numeric_limits<std::int64_t>::max();
+  const auto n = static_cast<std::int64_t>(length);
+  if (width < kLowest + n) return kLowest;
+  const std::int64_t difference = width - n;
+  return difference == kHighest ? kHighest : difference + 1;
+}
 
 }  // namespace
 
@@ -112,7 +126,7 @@ std::string GetPiece(std::string_view S, std::string_view Delim, std::int64_t N)
 }
 
 std::string SetPieces(std::string_view S, std::string_view Delim, std::int64_t First,
-                      std::int64_t Last, std::string_view Value) {
+                      std::int64_t Last, std::string_view Value, std::int64_t Limit) {
   const detail::Delimiters delims(S, Delim);
   const std::size_t width = delims.Width();
   std::uint64_t found = 0;
@@ -124,7 +138,7 @@ std::string SetPieces(std::string_view S, std::string_view Delim, std::int64_t F
     head_end = delims.Nth(0, static_cast<std::uint64_t>(First - 1), &found);
     if (head_end == npos) {
       const std::uint64_t missing = static_cast<std::uint64_t>(First) - (found + 1);
-      Builder out(AddLengths(AddLengths(S.size(), MulLength(width, missing)), Value.size()));
+      Builder out(AddLengths(AddLengths(S.size(), MulLength(width, missing)), Value.size()), Limit);
       return out.Add(S).Repeat(Delim, missing).Add(Value).Take();
     }
   }
@@ -150,7 +164,7 @@ std::string SetPieces(std::string_view S, std::string_view Delim, std::int64_t F
   if (First > 1) length += head_end + width;
   if (First >= 1) length += Value.size();
   if (!tail.empty()) length += width + tail.size();
-  Builder out(length);
+  Builder out(length, Limit);
   if (First > 1) out.Add(S.substr(0, head_end)).Add(Delim);
   if (First >= 1) out.Add(Value);
   // An empty tail is dropped with its delimiter.
@@ -159,8 +173,8 @@ std::string SetPieces(std::string_view S, std::string_view Delim, std::int64_t F
 }
 
 std::string SetPiece(std::string_view S, std::string_view Delim, std::int64_t N,
-                     std::string_view Value) {
-  return SetPieces(S, Delim, N, N, Value);
+                     std::string_view Value, std::int64_t Limit) {
+  return SetPieces(S, Delim, N, N, Value, Limit);
 }
 
 std::string Extract(std::string_view S, std::int64_t From, std::int64_t To) {
@@ -210,6 +224,14 @@ std::string Translate(std::string_view S, std::string_view FromChars, std::strin
     out.append(buffer, kept);
   }
   return out;
+}
+
+std::string JustifyL(std::string_view S, std::int64_t Width, std::int64_t Limit) {
+  return SetPiece("", " ", PieceForWidth(Width, S.size()), S, Limit);
+}
+
+std::string JustifyR(std::string_view S, std::int64_t Width, std::int64_t Limit) {
+  return SetPiece(S, " ", PieceForWidth(Width, S.size()), "", Limit);
 }
 
 }  // namespace Mumps

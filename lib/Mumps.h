@@ -25,7 +25,8 @@ namespace Mumps {
 
 // The longest text a function returns: positions in it fit a signed 32-bit
 // integer. A longer result is refused with std::length_error before any of it
-// is allocated.
+// is allocated. The functions whose results can grow take a lower Limit too,
+// for a caller that cannot use more (a box that holds so many characters).
 inline constexpr std::int64_t MaxTextLength = 2147483647;
 
 // Characters S[Index .. Index + Count - 1], 1-based. An Index below 1 counts
@@ -64,15 +65,17 @@ std::string GetPiece(std::string_view S, std::string_view Delim, std::int64_t N)
 //   one of "A^B^" drops the final empty piece with its delimiter ("A^X").
 //   A Last below First is not corrected, so the pieces after Last follow
 //   Value even when they repeat it ("A^B^C", "^", 2, 1, "X" gives "A^X^B^C").
-// Throws std::length_error when the result would exceed MaxTextLength.
+// Throws std::length_error when the result would be longer than Limit (or
+// MaxTextLength, if lower), before building it.
 //   SetPieces("A^B^C^D", "^", 2, 3, "X") == "A^X^D"
 std::string SetPieces(std::string_view S, std::string_view Delim, std::int64_t First,
-                      std::int64_t Last, std::string_view Value);
+                      std::int64_t Last, std::string_view Value,
+                      std::int64_t Limit = MaxTextLength);
 
-// Piece N of S replaced by Value: SetPieces(S, Delim, N, N, Value).
+// Piece N of S replaced by Value: SetPieces(S, Delim, N, N, Value, Limit).
 //   SetPiece("A^B^C", "^", 2, "X") == "A^X^C";  SetPiece("", "^", 3, "X") == "^^X"
 std::string SetPiece(std::string_view S, std::string_view Delim, std::int64_t N,
-                     std::string_view Value);
+                     std::string_view Value, std::int64_t Limit = MaxTextLength);
 
 // Characters From to To of S, 1-based and inclusive: a From below 1 counts
 // as 1 and a To past the end as the end; "" when To is below From or From is
@@ -93,6 +96,23 @@ std::int64_t Find(std::string_view S, std::string_view Sub);
 // keeps the replacement of its first appearance. One pass over S in all.
 //   Translate("ABCA", "A", "") == "BC";  Translate("AB", "AB", "BC") == "CC"
 std::string Translate(std::string_view S, std::string_view FromChars, std::string_view ToChars);
+
+// S padded on the left with spaces to Width: SetPiece("", " ",
+// Width - Length(S) + 1, S). Width - Length(S) spaces and S when Width is
+// larger than Length(S), S itself when equal, "" when smaller.
+// Throws std::length_error when the result would be longer than Limit (or
+// MaxTextLength, if lower), before building it.
+//   JustifyL("ABC", 5) == "  ABC";  JustifyL("ABC", 2) == ""
+std::string JustifyL(std::string_view S, std::int64_t Width, std::int64_t Limit = MaxTextLength);
+
+// S padded on the right with spaces: SetPiece(S, " ", Width - Length(S) + 1,
+// ""), so the spaces already in S count as delimiters. For S without spaces:
+// S and Width - Length(S) spaces when Width is larger, "" when equal, a space
+// and S when one less, "" below that. With spaces in S, a Width that does not
+// lengthen S empties one of its space-separated pieces instead.
+// Throws std::length_error as JustifyL does.
+//   JustifyR("ABC", 5) == "ABC  ";  JustifyR("ABC", 2) == " ABC";  JustifyR("A B", 4) == "A "
+std::string JustifyR(std::string_view S, std::int64_t Width, std::int64_t Limit = MaxTextLength);
 
 }  // namespace Mumps
 

@@ -121,12 +121,14 @@ class PieceSetTest : public FormFixture {
     QCOMPARE(reports.size(), 2);
     QCOMPARE(reports[0], QString("Mumpsex"));
     QVERIFY2(reports[1].contains(QString::number(TEdit::MaxLength)), qPrintable(reports[1]));
-    // A piece number the library refuses goes the same way, at once.
+    // So does a piece number past what the library builds at all.
     Put(form->SpinEdit1, "2147483647");
     Click(form->BitBtn4);
     QCOMPARE(form->Input->text(), kSubject);
     QCOMPARE(reports.size(), 4);
-    QVERIFY2(reports[3].contains("2147483647"), qPrintable(reports[3]));
+    QVERIFY2(reports[3].contains("2147483673"), qPrintable(reports[3]));
+    QVERIFY2(reports[3].contains("limit of " + QString::number(TEdit::MaxLength)),
+             qPrintable(reports[3]));
     // The window goes on.
     Put(form->SpinEdit1, "2");
     Click(form->BitBtn4);

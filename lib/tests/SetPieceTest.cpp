@@ -106,6 +106,18 @@ TEST(SetPieces, RefusesResultsPastTheLimitWithoutAllocatingThem) {
     EXPECT_NE(message.find(c.length), std::string::npos) << message;
     EXPECT_NE(message.find("2147483647"), std::string::npos) << message;
   }
+  // A caller's lower limit is kept to the character.
+  EXPECT_EQ(SetPiece("A", "^", 3, "Z", 4), "A^^Z");
+  try {
+    (void)SetPiece("A", "^", 3, "ZZ", 4);
+    ADD_FAILURE() << "not refused";
+  } catch (const std::length_error& error) {
+    EXPECT_NE(std::string(error.what()).find("5 characters is longer than the limit of 4"),
+              std::string::npos)
+        << error.what();
+  }
+  EXPECT_THROW((void)SetPieces(S, "^", 0, 0, "", 34), std::length_error);  // '^' + S is 35
+  EXPECT_EQ(SetPieces(S, "^", 0, 0, "", 35), "^" + S);
   // Long results within the limit are built in full.
   const std::string long_one = SetPiece("A", "^", 1 << 20, "Z");
   EXPECT_EQ(long_one.size(), std::size_t{(1 << 20) + 1});

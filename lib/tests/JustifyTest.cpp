@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <stdexcept>
+#include <string>
+
+#include "AllocationProbe.h"
+#include "Mumps.h"
+
+using namespace Mumps;
+
+namespace {
+
+constexpr std::int64_t kMax64 = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t kMin64 = std::numeric_limits<std::int64_t>::min();
+const std::string S = "ABC^DEF^GHI^JKL^MNO^PQR^STU^VWX^YZ";
+
+struct Case {
+  std::string s;
+  std::int64_t width;
+  std::string want;
+};
+
+TEST(JustifyL, PadsOnTheLeft) {
+  const Case cases[] = {
+      {"ABC", 7, "    ABC"},    {"ABC", 5, "  ABC"}, {"ABC", 4, " ABC"},   {"ABC", 3, "ABC"},
+      {"ABC", 2, ""},           {"ABC", 0, ""},      {"A B", 6, "   A B"}, {"A B", 3, "A B"},
+      {"", 3, "   "},           {"", 0, ""},         {"", -1, ""},         {S, 40, "      " + S},
+      {S, 35, " " + S},         {S, 34, S},          {S, 33, ""},          {"ABC", kMin64, ""},
+      {"ABC", -2147483647, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("'" + c.s + "' " + std::to_string(c.width));
+    EXPECT_EQ(JustifyL(c.s, c.width), c.want);
+  }
+}
+
+TEST(JustifyR, PadsOnTheRightWithTheSpacesAlreadyThereCounting) {
+  const Case cases[] = {
+      {"ABC", 7, "ABC    "}, {"ABC", 5, "ABC  "},
+      {"ABC", 4, "ABC "},    {"ABC", 3, ""},
+      {"ABC", 2, " ABC"},    {"ABC", 1, ""},
+      {"ABC", 0, ""},        {"A B", 6, "A B  "},
+      {"A B", 5, "A B "},    {"A B", 4, "A "},
+      {"A B", 3, " B"},      {"A B", 2, " A B"},
+      {"A B", 1, ""},        {"", 3, "   "},
+      {"", 0, ""},           {"", -1, ""},
+      {"AB", 1, " AB"},      {S, 40, S + "      "},
+      {S, 35, S + " "},      {S, 34, ""},
+      {S, 33, " " + S},      {S, 0, ""},
+      {"ABC", kMin64, ""},   {"A  B", 5, "A  B"},
+      {"A  B", 4, "  B"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("'" + c.s + "' " + std::to_string(c.width));
+    EXPECT_EQ(JustifyR(c.s, c.width), c.want);
+  }
+}
+
+TEST(JustifyR, CutsTextsWithManySpaces) {
+  std::string words;
+  for (int i = 0; i < 300; ++i) words += "w" + std::to_string(i) + " ";
+  const auto length = static_cast<std::int64_t>(words.size());
+  // 301 pieces: a width that does not lengthen empties piece Width - Length + 1.
+  EXPECT_EQ(JustifyR(words, length + 300 + 5), words + std::string(5, ' '));
+  const std::string emptied = JustifyR(words, length + 199);  // piece 200, "w199"
+  EXPECT_EQ(emptied.size(), words.size() - 4);
+  EXPECT_EQ(emptied.find("w199"), std::string::npos);
+  EXPECT_NE(emptied.find("w198  w200"), std::string::npos);
+}
+
+TEST(Justify, RefusesWidthsPastTheLimitAtOnce) {
+  const std::int64_t widths[] = {2147483648, kMax64};
+  for (const std::int64_t width : widths) {
+    SCOPED_TRACE(width);
+    probe::Arm();
+    EXPECT_THROW((void)JustifyL("A", width), std::length_error);
+    EXPECT_THROW((void)JustifyR("A", width), std::length_error);
+    EXPECT_THROW((void)JustifyL("", width), std::length_error);
+    EXPECT_LT(probe::Disarm(), std::size_t{4096});
+  }
+  EXPECT_THROW((void)JustifyL("A", 11, 10), std::length_error);
+  EXPECT_EQ(JustifyR("A", 10, 10), "A" + std::string(9, ' '));
+  EXPECT_EQ(JustifyL("A", 1 << 20).size(), std::size_t{1} << 20);
+  EXPECT_EQ(JustifyR("A", 1 << 20).size(), std::size_t{1} << 20);
+}
+
+}  // namespace
