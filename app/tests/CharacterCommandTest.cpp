@@ -109,5 +109,5 @@ class CharacterCommandTest : public FormFixture {
   }
 };
 
-FORM_TEST_MAIN(CharacterCommandTest)
+TOOLKIT_TEST_MAIN(CharacterCommandTest)
 #include "CharacterCommandTest.moc"

@@ -11,6 +11,7 @@
 
 #include "Mumpsex.h"
 #include "TApplication.h"
+#include "TestMain.h"
 
 class FormFixture : public QObject {
   Q_OBJECT
@@ -50,13 +51,5 @@ class FormFixture : public QObject {
     Form1 = nullptr;
   }
 };
-
-#define FORM_TEST_MAIN(TestObject)          \
-  int main(int argc, char** argv) {         \
-    TApplication application(argc, argv);   \
-    application.Initialize();               \
-    TestObject test;                        \
-    return QTest::qExec(&test, argc, argv); \
-  }
 
 #endif  // MUMPSEX_TESTS_FORMFIXTURE_H

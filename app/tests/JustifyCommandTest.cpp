@@ -71,5 +71,5 @@ class JustifyCommandTest : public FormFixture {
   }
 };
 
-FORM_TEST_MAIN(JustifyCommandTest)
+TOOLKIT_TEST_MAIN(JustifyCommandTest)
 #include "JustifyCommandTest.moc"

@@ -165,5 +165,5 @@ class PieceReadTest : public FormFixture {
   }
 };
 
-FORM_TEST_MAIN(PieceReadTest)
+TOOLKIT_TEST_MAIN(PieceReadTest)
 #include "PieceReadTest.moc"

@@ -136,5 +136,5 @@ class PieceSetTest : public FormFixture {
   }
 };
 
-FORM_TEST_MAIN(PieceSetTest)
+TOOLKIT_TEST_MAIN(PieceSetTest)
 #include "PieceSetTest.moc"

@@ -129,5 +129,5 @@ class StartTest : public FormFixture {
   }
 };
 
-FORM_TEST_MAIN(StartTest)
+TOOLKIT_TEST_MAIN(StartTest)
 #include "StartTest.moc"

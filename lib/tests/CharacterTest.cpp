@@ -1,19 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <limits>
 #include <random>
 #include <string>
 
 #include "Mumps.h"
+#include "TestValues.h"
 
 using namespace Mumps;
+using namespace testvalues;
 
 namespace {
-
-constexpr std::int64_t kMax64 = std::numeric_limits<std::int64_t>::max();
-constexpr std::int64_t kMin64 = std::numeric_limits<std::int64_t>::min();
-const std::string S = "ABC^DEF^GHI^JKL^MNO^PQR^STU^VWX^YZ";
 
 TEST(Extract, ClampsTheRange) {
   struct Case {

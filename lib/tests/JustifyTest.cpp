@@ -1,20 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <limits>
 #include <stdexcept>
 #include <string>
 
 #include "AllocationProbe.h"
 #include "Mumps.h"
+#include "TestValues.h"
 
 using namespace Mumps;
+using namespace testvalues;
 
 namespace {
-
-constexpr std::int64_t kMax64 = std::numeric_limits<std::int64_t>::max();
-constexpr std::int64_t kMin64 = std::numeric_limits<std::int64_t>::min();
-const std::string S = "ABC^DEF^GHI^JKL^MNO^PQR^STU^VWX^YZ";
 
 struct Case {
   std::string s;

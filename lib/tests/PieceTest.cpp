@@ -1,21 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <limits>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "Mumps.h"
+#include "TestValues.h"
 
 using namespace Mumps;
+using namespace testvalues;
 
 namespace {
-
-constexpr std::int64_t kMax64 = std::numeric_limits<std::int64_t>::max();
-constexpr std::int64_t kMin64 = std::numeric_limits<std::int64_t>::min();
-constexpr std::int64_t kMax32 = 2147483647;
-const std::string S = "ABC^DEF^GHI^JKL^MNO^PQR^STU^VWX^YZ";
 
 // Pieces by the plain definition: cut at every whole, non-overlapping delimiter.
 std::vector<std::string> Split(const std::string& s, const std::string& d) {

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <limits>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -9,14 +8,12 @@
 
 #include "AllocationProbe.h"
 #include "Mumps.h"
+#include "TestValues.h"
 
 using namespace Mumps;
+using namespace testvalues;
 
 namespace {
-
-constexpr std::int64_t kMax64 = std::numeric_limits<std::int64_t>::max();
-constexpr std::int64_t kMin64 = std::numeric_limits<std::int64_t>::min();
-const std::string S = "ABC^DEF^GHI^JKL^MNO^PQR^STU^VWX^YZ";
 
 struct Case {
   std::string s, d;
