@@ -95,7 +95,7 @@ std::string CopyText(std::string_view S, std::int64_t Index, std::int64_t Count)
 
 std::int64_t PosText(std::string_view Sub, std::string_view S) {
   if (Sub.empty() || S.empty()) return 0;
-  const std::size_t at = S.find(Sub);
+  const std::size_t at = detail::FindText(S, Sub, 0);
   return at == npos ? 0 : static_cast<std::int64_t>(at) + 1;
 }
 

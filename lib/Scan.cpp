@@ -5,8 +5,10 @@
 #include <cstring>
 
 #if defined(__SSE2__) && defined(__x86_64__)
-#include <emmintrin.h>
+#include <immintrin.h>
 #define MUMPS_SSE2 1
+// AVX2 code is compiled for its own functions and chosen at run time.
+#define MUMPS_AVX2 __attribute__((target("avx2")))
 #endif
 
 namespace Mumps::detail {
@@ -15,10 +17,12 @@ namespace {
 constexpr std::size_t npos = std::string_view::npos;
 }
 
-std::size_t CountByte(const char* p, std::size_t n, char c) {
+namespace {
+
+#ifdef MUMPS_SSE2
+std::size_t CountSse2(const char* p, std::size_t n, char c) {
   std::size_t total = 0;
   std::size_t i = 0;
-#ifdef MUMPS_SSE2
   const __m128i needle = _mm_set1_epi8(c);
   const __m128i zero = _mm_setzero_si128();
   while (n - i >= 64) {
@@ -37,9 +41,111 @@ std::size_t CountByte(const char* p, std::size_t n, char c) {
     total += static_cast<std::size_t>(_mm_cvtsi128_si64(s)) +
              static_cast<std::size_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(s, s)));
   }
-#endif
   for (; i < n; ++i) total += p[i] == c;
   return total;
+}
+
+MUMPS_AVX2 std::size_t CountAvx2(const char* p, std::size_t n, char c) {
+  std::size_t total = 0;
+  std::size_t i = 0;
+  const __m256i needle = _mm256_set1_epi8(c);
+  const __m256i zero = _mm256_setzero_si256();
+  while (n - i >= 128) {
+    const std::size_t blocks = std::min<std::size_t>((n - i) / 128, 255);
+    __m256i a0 = zero, a1 = zero, a2 = zero, a3 = zero;
+    for (std::size_t b = 0; b < blocks; ++b, i += 128) {
+      const auto* q = reinterpret_cast<const __m256i*>(p + i);
+      a0 = _mm256_sub_epi8(a0, _mm256_cmpeq_epi8(_mm256_loadu_si256(q), needle));
+      a1 = _mm256_sub_epi8(a1, _mm256_cmpeq_epi8(_mm256_loadu_si256(q + 1), needle));
+      a2 = _mm256_sub_epi8(a2, _mm256_cmpeq_epi8(_mm256_loadu_si256(q + 2), needle));
+      a3 = _mm256_sub_epi8(a3, _mm256_cmpeq_epi8(_mm256_loadu_si256(q + 3), needle));
+    }
+    const __m256i s =
+        _mm256_add_epi64(_mm256_add_epi64(_mm256_sad_epu8(a0, zero), _mm256_sad_epu8(a1, zero)),
+                         _mm256_add_epi64(_mm256_sad_epu8(a2, zero), _mm256_sad_epu8(a3, zero)));
+    const __m128i half = _mm_add_epi64(_mm256_castsi256_si128(s), _mm256_extracti128_si256(s, 1));
+    total += static_cast<std::size_t>(_mm_cvtsi128_si64(half)) +
+             static_cast<std::size_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(half, half)));
+  }
+  // Leaving the upper halves dirty would slow every SSE instruction after.
+  _mm256_zeroupper();
+  return total + CountSse2(p + i, n - i, c);
+}
+
+// Starting places i to i + 15 (or 31) are tested at once: those where both
+// the first and the last character of `sub` match are compared in full.
+std::size_t FindSse2(const char* p, std::size_t size, std::string_view sub, std::size_t i) {
+  const std::size_t n = sub.size();
+  const __m128i first = _mm_set1_epi8(sub.front());
+  const __m128i last = _mm_set1_epi8(sub.back());
+  for (; size - i >= n - 1 + 16; i += 16) {
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + n - 1));
+    auto mask = static_cast<unsigned>(
+        _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(a, first), _mm_cmpeq_epi8(b, last))));
+    for (; mask != 0; mask &= mask - 1) {
+      const std::size_t at = i + static_cast<std::size_t>(std::countr_zero(mask));
+      if (std::memcmp(p + at + 1, sub.data() + 1, n - 2) == 0) return at;
+    }
+  }
+  return std::string_view(p, size).find(sub, i);
+}
+
+MUMPS_AVX2 std::size_t FindAvx2(const char* p, std::size_t size, std::string_view sub,
+                                std::size_t i) {
+  const std::size_t n = sub.size();
+  const __m256i first = _mm256_set1_epi8(sub.front());
+  const __m256i last = _mm256_set1_epi8(sub.back());
+  for (; size - i >= n - 1 + 32; i += 32) {
+    const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i));
+    const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i + n - 1));
+    auto mask = static_cast<unsigned>(_mm256_movemask_epi8(
+        _mm256_and_si256(_mm256_cmpeq_epi8(a, first), _mm256_cmpeq_epi8(b, last))));
+    for (; mask != 0; mask &= mask - 1) {
+      const std::size_t at = i + static_cast<std::size_t>(std::countr_zero(mask));
+      if (std::memcmp(p + at + 1, sub.data() + 1, n - 2) == 0) {
+        _mm256_zeroupper();
+        return at;
+      }
+    }
+  }
+  _mm256_zeroupper();
+  return FindSse2(p, size, sub, i);
+}
+
+struct Kernels {
+  std::size_t (*count)(const char*, std::size_t, char);
+  std::size_t (*find)(const char*, std::size_t, std::string_view, std::size_t);
+};
+
+const Kernels& Best() {
+  static const Kernels kernels =
+      __builtin_cpu_supports("avx2") ? Kernels{CountAvx2, FindAvx2} : Kernels{CountSse2, FindSse2};
+  return kernels;
+}
+#endif
+
+}  // namespace
+
+std::size_t CountByte(const char* p, std::size_t n, char c) {
+#ifdef MUMPS_SSE2
+  return Best().count(p, n, c);
+#else
+  return static_cast<std::size_t>(std::count(p, p + n, c));
+#endif
+}
+
+std::size_t FindText(std::string_view s, std::string_view sub, std::size_t from) {
+  if (from > s.size() || s.size() - from < sub.size()) return npos;
+  if (sub.size() == 1) {
+    const void* hit = std::memchr(s.data() + from, sub[0], s.size() - from);
+    return hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - s.data()) : npos;
+  }
+#ifdef MUMPS_SSE2
+  return Best().find(s.data(), s.size(), sub, from);
+#else
+  return s.find(sub, from);
+#endif
 }
 
 std::size_t FindNthByte(const char* p, std::size_t n, char c, std::uint64_t k,
@@ -84,7 +190,8 @@ std::uint64_t Delimiters::Count() const {
   if (d_.empty()) return 0;
   if (d_.size() == 1) return CountByte(s_.data(), s_.size(), d_[0]);
   std::uint64_t count = 0;
-  for (std::size_t at = s_.find(d_); at != npos; at = s_.find(d_, at + d_.size())) ++count;
+  for (std::size_t at = FindText(s_, d_, 0); at != npos; at = FindText(s_, d_, at + d_.size()))
+    ++count;
   return count;
 }
 
@@ -94,7 +201,7 @@ std::size_t Delimiters::Nth(std::size_t from, std::uint64_t k, std::uint64_t* fo
     const std::size_t at = FindNthByte(s_.data() + from, s_.size() - from, d_[0], k, found);
     return at == npos ? npos : from + at;
   }
-  for (std::size_t at = s_.find(d_, from); at != npos; at = s_.find(d_, at + d_.size())) {
+  for (std::size_t at = FindText(s_, d_, from); at != npos; at = FindText(s_, d_, at + d_.size())) {
     if (--k == 0) return at;
     ++*found;
   }

@@ -11,6 +11,11 @@ namespace Mumps::detail {
 // Number of bytes equal to c in [p, p + n).
 std::size_t CountByte(const char* p, std::size_t n, char c);
 
+// Offset of the leftmost `sub` in `s` at or after `from`, npos if none; sub
+// is not empty. Like std::string_view::find, but it tests a whole block of
+// starting places at once by their first and last characters.
+std::size_t FindText(std::string_view s, std::string_view sub, std::size_t from);
+
 // Offset of the k-th byte equal to c in [p, p + n), k >= 1. When fewer than k
 // occur, returns npos and adds how many there were to *found.
 std::size_t FindNthByte(const char* p, std::size_t n, char c, std::uint64_t k,

@@ -59,6 +59,22 @@ TEST(PosText, LeftmostOccurrenceOrZero) {
   EXPECT_EQ(PosText("\xE9", "caf\xE9"), 4);
 }
 
+// The search tests blocks of starting places at once; compare it with a
+// plain one where blocks and text ends fall everywhere.
+TEST(PosText, AgreesWithAPlainSearchOnRandomTexts) {
+  std::mt19937 rng(99);
+  for (int round = 0; round < 5000; ++round) {
+    std::string s(std::uniform_int_distribution<int>(0, 120)(rng), 'a');
+    for (auto& ch : s) ch = "aab^"[std::uniform_int_distribution<int>(0, 3)(rng)];
+    std::string sub(std::uniform_int_distribution<int>(1, 6)(rng), 'a');
+    for (auto& ch : sub) ch = "aab^"[std::uniform_int_distribution<int>(0, 3)(rng)];
+    std::int64_t plain = 0;
+    for (std::size_t at = 0; at + sub.size() <= s.size() && plain == 0; ++at)
+      if (s.compare(at, sub.size(), sub) == 0) plain = static_cast<std::int64_t>(at) + 1;
+    ASSERT_EQ(PosText(sub, s), plain) << "'" << sub << "' in '" << s << "'";
+  }
+}
+
 TEST(PieceCount, CountsDelimitersPlusOne) {
   struct Case {
     std::string s, d;
