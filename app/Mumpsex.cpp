@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "MainIcon.h"
 #include "Mumps.h"
 #include "TApplication.h"
 
@@ -15,6 +16,7 @@ constexpr auto kBoxLimit = static_cast<std::int64_t>(TEdit::MaxLength);
 
 TForm1::TForm1(QWidget* parent) : TForm(parent) {
   setupUi(this);
+  setWindowIcon(MainIcon());
   // Bound after the layout has set every value, so that no change fires at start.
   Application->Bind(Btn1, &TBitBtn::clicked, this, &TForm1::Btn1Click);
   Application->Bind(BitBtn9, &TBitBtn::clicked, this, &TForm1::BitBtn9Click);

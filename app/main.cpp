@@ -1,3 +1,4 @@
+#include "MainIcon.h"
 #include "Mumpsex.h"
 #include "TApplication.h"
 
@@ -8,6 +9,7 @@ int main() {
   static char* argv[] = {name, nullptr};
   TApplication application(argc, argv);
   Application->Initialize();
+  Application->setWindowIcon(MainIcon());
   Application->CreateForm(Form1);
   return Application->Run();
 }

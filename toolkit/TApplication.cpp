@@ -1,7 +1,6 @@
 #include "TApplication.h"
 
 #include <QFont>
-#include <QIcon>
 #include <QMessageBox>
 #include <new>
 #include <stdexcept>
@@ -28,7 +27,6 @@ TApplication::~TApplication() {
 
 void TApplication::Initialize() {
   setApplicationName(QStringLiteral("Mumpsex"));
-  setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
   // Layouts name the classic Windows dialog font; where it is missing, take
   // the nearest sans of similar metrics.
   QFont::insertSubstitutions(
