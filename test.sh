@@ -1,10 +1,21 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test. The window
-# tests draw on Qt's offscreen platform, so no display is needed.
+# Installs what is missing, builds everything and runs every test: first with
+# g++ in build/, then with clang under AddressSanitizer and
+# UndefinedBehaviorSanitizer in build-sanitize/, where the fuzz targets also
+# replay their checked-in corpora. The window tests draw on Qt's offscreen
+# platform, so no display is needed.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/packages.sh
 scripts/ensure-packages.sh "${test_packages[@]}"
-cmake -S . -B build -G Ninja -DMUMPS_BUILD_TESTS=ON
+jobs=$(nproc)
+
+cmake -S . -B build -G Ninja -DMUMPS_BUILD_TESTS=ON -DMUMPS_BUILD_BENCH=ON
 cmake --build build
-ctest --test-dir build --output-on-failure -j "$(nproc)"
+ctest --test-dir build --output-on-failure -j "$jobs"
+
+CC=clang CXX=clang++ cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DMUMPS_BUILD_TESTS=ON -DMUMPS_BUILD_FUZZ=ON -DMUMPS_SANITIZE=ON
+cmake --build build-sanitize
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  ctest --test-dir build-sanitize --output-on-failure -j "$jobs"

@@ -2,4 +2,6 @@
 # To build and start the window:
 window_packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools fonts-liberation)
 # Added for the tests:
-test_packages=("${window_packages[@]}" libgtest-dev)
+# (Google Benchmark, so that the benchmarks are built too; clang and its
+# runtimes for the sanitizer build and the fuzz targets).
+test_packages=("${window_packages[@]}" libgtest-dev libbenchmark-dev clang libclang-rt-14-dev)

@@ -1,0 +1,20 @@
+// CopyText, PosText, PieceCount, GetPieces and GetPiece against the model.
+#include "Draw.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  Draw draw(data, size);
+  // Long texts now and then, to reach the scanner's counting by chunks.
+  const std::string s = draw.Text(draw.Bool() ? 1500 : 48);
+  const std::string d = draw.Delimiter(), sub = draw.Text(4);
+  const std::int64_t a = draw.Number(), b = draw.Number();
+
+  Same(Mumps::CopyText(s, a, b), model::CopyText(s, a, b), "CopyText");
+  Same(Mumps::PosText(sub, s), static_cast<std::int64_t>(model::PosText(sub, s)), "PosText");
+  const std::int64_t count = Mumps::PieceCount(s, d);
+  Same(count, static_cast<std::int64_t>(model::PieceCount(s, d)), "PieceCount");
+  Same(Mumps::GetPieces(s, d, a, b), model::GetPieces(s, d, a, b), "GetPieces");
+  Same(Mumps::GetPiece(s, d, a), model::GetPiece(s, d, a), "GetPiece");
+
+  Check(Mumps::GetPieces(s, d, 1, count) == s, "all the pieces give the text back");
+  return 0;
+}
