@@ -1,0 +1,112 @@
+// The window's cost: start-up to the first paint against a plain Qt window,
+// and a command on a full subject text against setting and repainting the
+// same result in a bare box.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QTest>
+#include <cstdlib>
+#include <string>
+
+#include "Mumps.h"
+#include "Mumpsex.h"
+#include "TApplication.h"
+
+namespace {
+
+QString g_probe;  // the start-up probe, beside this program
+
+void Startup(benchmark::State& state, const char* kind) {
+  for (auto _ : state) {
+    QProcess probe;
+    probe.start(g_probe, {kind});
+    if (!probe.waitForFinished(30000) || probe.exitCode() != 0) {
+      state.SkipWithError("the start-up probe failed");
+      return;
+    }
+    state.SetIterationTime(probe.readAllStandardOutput().trimmed().toDouble() / 1e9);
+  }
+}
+
+TForm1* Window() {
+  static TForm1* form = [] {
+    Application->CreateForm(Form1);
+    Form1->show();
+    if (!QTest::qWaitForWindowExposed(Form1)) std::abort();
+    std::string subject;  // a full box, dense like the initial text
+    while (subject.size() < TEdit::MaxLength) subject += "ABC^";
+    Form1->Input->SetText(subject.substr(0, TEdit::MaxLength));
+    Form1->SpinEdit6->SetValue(2);
+    Form1->SpinEdit8->SetValue(200000);
+    // Once through, so that first-time work (the focus leaving Input, which
+    // then repaints its full text) is not timed.
+    QTest::mouseClick(Form1->BitBtn9, Qt::LeftButton);
+    QTest::mouseClick(Form1->BitBtn8, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    return Form1;
+  }();
+  return form;
+}
+
+// From the click to the repainted Output; Output is emptied between runs.
+void Command(benchmark::State& state, TBitBtn* TForm1::*button) {
+  TForm1* form = Window();
+  for (auto _ : state) {
+    state.PauseTiming();
+    form->Output->clear();
+    form->Output->repaint();
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
+    QTest::mouseClick(form->*button, Qt::LeftButton);
+    form->Output->repaint();
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(TEdit::MaxLength));
+}
+
+// The same result text set into Output and repainted, and nothing else.
+void Baseline(benchmark::State& state, bool translate) {
+  TForm1* form = Window();
+  const std::string subject = form->Input->Text();
+  const QString result = QString::fromLatin1(translate ? Mumps::Translate(subject, "ABC", "123")
+                                                       : Mumps::GetPieces(subject, "^", 2, 200000));
+  for (auto _ : state) {
+    state.PauseTiming();
+    form->Output->clear();
+    form->Output->repaint();
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
+    form->Output->QLineEdit::setText(result);
+    form->Output->repaint();
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(TEdit::MaxLength));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  static int qt_argc = 1;
+  static char name[] = "bench_window";
+  static char* qt_argv[] = {name, nullptr};
+  TApplication application(qt_argc, qt_argv);
+  Application->Initialize();
+  g_probe = QCoreApplication::applicationDirPath() + "/bench_startup";
+
+  benchmark::RegisterBenchmark("Startup(first paint)", Startup, "form")
+      ->UseManualTime()
+      ->Iterations(15);
+  benchmark::RegisterBenchmark("Startup(first paint)~baseline", Startup, "bare")
+      ->UseManualTime()
+      ->Iterations(15);
+  benchmark::RegisterBenchmark("Startup(stock Qt controls)", Startup, "stock")
+      ->UseManualTime()
+      ->Iterations(15);
+  benchmark::RegisterBenchmark("$Piece (get) 2..200000", Command, &TForm1::BitBtn9)->MinTime(2);
+  benchmark::RegisterBenchmark("$Piece (get) 2..200000~baseline", Baseline, false)->MinTime(2);
+  benchmark::RegisterBenchmark("$TRanslate", Command, &TForm1::BitBtn8)->MinTime(2);
+  benchmark::RegisterBenchmark("$TRanslate~baseline", Baseline, true)->MinTime(2);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  delete Form1;
+}
