@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test: first with
-# g++ in build/, then with clang under AddressSanitizer and
+# g++ in build/ (and makes the .deb packages there), then with clang under AddressSanitizer and
 # UndefinedBehaviorSanitizer in build-sanitize/, where the fuzz targets also
 # replay their checked-in corpora. The window tests draw on Qt's offscreen
 # platform, so no display is needed.
@@ -13,6 +13,11 @@ jobs=$(nproc)
 cmake -S . -B build -G Ninja -DMUMPS_BUILD_TESTS=ON -DMUMPS_BUILD_BENCH=ON
 cmake --build build
 ctest --test-dir build --output-on-failure -j "$jobs"
+# The Debian packages of the program and of the library.
+(cd build && cpack >/dev/null)
+for package in mumpsex libmumps-dev; do
+  dpkg-deb --field "build/${package}_"*_"$(dpkg --print-architecture)".deb Package Depends
+done
 
 CC=clang CXX=clang++ cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DMUMPS_BUILD_TESTS=ON -DMUMPS_BUILD_FUZZ=ON -DMUMPS_SANITIZE=ON

@@ -3,5 +3,7 @@
 window_packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools fonts-liberation)
 # Added for the tests:
 # (Google Benchmark, so that the benchmarks are built too; clang and its
-# runtimes for the sanitizer build and the fuzz targets).
-test_packages=("${window_packages[@]}" libgtest-dev libbenchmark-dev clang libclang-rt-14-dev)
+# runtimes for the sanitizer build and the fuzz targets; pkg-config and the
+# desktop file validators for the installed tree; dpkg-dev to make the .deb).
+test_packages=("${window_packages[@]}" libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
+  pkgconf desktop-file-utils appstream dpkg-dev)

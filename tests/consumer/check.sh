@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Installs a build tree into a scratch prefix, checks the installed desktop
+# files, and builds and runs the consumer project against the installed
+# library: once through find_package, once through pkg-config.
+# Usage: check.sh BUILD_DIR CONSUMER_SOURCE_DIR
+set -euo pipefail
+build=$1
+source=$2
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+prefix=$scratch/prefix
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+for file in bin/mumpsex share/applications/org.mumpsex.Mumpsex.desktop \
+    share/metainfo/org.mumpsex.Mumpsex.metainfo.xml \
+    share/icons/hicolor/32x32/apps/org.mumpsex.Mumpsex.png include/Mumps.h; do
+  [ -e "$prefix/$file" ] || { echo "not installed: $file"; exit 1; }
+done
+desktop-file-validate "$prefix/share/applications/org.mumpsex.Mumpsex.desktop"
+appstreamcli validate --no-net "$prefix/share/metainfo/org.mumpsex.Mumpsex.metainfo.xml"
+
+cmake -S "$source" -B "$scratch/by-cmake" -G Ninja -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
+cmake --build "$scratch/by-cmake" >/dev/null
+"$scratch/by-cmake/consumer"
+
+pc_dir=$(dirname "$(find "$prefix" -name mumps.pc)")
+# shellcheck disable=SC2046  # the flags are meant to split
+c++ -std=c++17 "$source/main.cpp" $(PKG_CONFIG_PATH=$pc_dir pkg-config --cflags --libs mumps) \
+  -o "$scratch/by-pkg-config"
+"$scratch/by-pkg-config"

@@ -1,0 +1,15 @@
+// Uses the installed library and fails unless its results are right.
+#include <Mumps.h>
+
+#include <cstdio>
+#include <string>
+
+int main() {
+  const std::string s = "ABC^DEF^GHI";
+  const bool right = Mumps::GetPiece(s, "^", 2) == "DEF" && Mumps::PieceCount(s, "^") == 3 &&
+                     Mumps::SetPiece(s, "^", 5, "X") == "ABC^DEF^GHI^^X" &&
+                     Mumps::Translate(s, "ABC", "abc") == "abc^DEF^GHI" &&
+                     Mumps::JustifyL("ABC", 5) == "  ABC" && Mumps::Find(s, "DEF") == 8;
+  std::puts(right ? "consumer: results as expected" : "consumer: WRONG results");
+  return right ? 0 : 1;
+}
