@@ -63,11 +63,15 @@ def main():
           f"{'met' if not over else 'missed by ' + ', '.join(over)} (worst {worst[0]:.2f}, {worst[1][0]} {worst[1][1]})")
     growth = []
     for (head, rest), seconds in times.items():
-        if rest.endswith("/1MiB") and (head, rest.replace("1MiB", "64MiB")) in times:
-            growth.append((times[(head, rest.replace("1MiB", "64MiB"))] / seconds, head, rest))
+        big = (head, rest.replace("1MiB", "64MiB"))
+        if rest.endswith("/1MiB") and big in times:
+            base_small = rows.get((head + "~baseline", rest))
+            base_big = rows.get((head + "~baseline", big[1]))
+            base = base_big[0] / base_small[0] if base_small and base_big else None
+            growth.append((times[big] / seconds, head, rest, base))
     if growth:
         high = max(growth)
-        over = [f"{h} {r[:-5]} ({g:.0f})" for g, h, r in growth if g > 80]
+        over = [f"{h} {r[:-5]} ({g:.0f}, baseline {b:.0f})" for g, h, r, b in growth if g > 80]
         print(f"- time at 64 MiB / time at 1 MiB at most 80: "
               f"{'met' if not over else 'missed by ' + ', '.join(over)} (highest {high[0]:.0f}, {high[1]} {high[2][:-5]})")
     for (head, rest), (seconds, rate) in rows.items():
@@ -76,7 +80,9 @@ def main():
                   f"{'met' if rate >= 10e9 else 'missed'} ({rate / 1e9:.1f} GB/s)")
     for (head, rest), ratio in ratios.items():
         if head.startswith("Startup(first paint)") and ratio:
-            print(f"- {head}: at most 1.3 x a bare window: {'met' if ratio <= 1.3 else 'missed'} ({ratio:.2f})")
+            stock = rows.get((head.replace("first paint", "stock Qt controls"), rest))
+            versus = f"; {times[(head, rest)] / stock[0]:.2f} x stock Qt controls" if stock else ""
+            print(f"- {head}: at most 1.3 x a bare window: {'met' if ratio <= 1.3 else 'missed'} ({ratio:.2f}{versus})")
         elif head.startswith("$") and ratio:
             print(f"- {head}: at most 1.2 x setText and repaint: {'met' if ratio <= 1.2 else 'missed'} ({ratio:.2f})")
 
