@@ -4,6 +4,7 @@ window_packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools fonts-lib
 # Added for the tests:
 # (Google Benchmark, so that the benchmarks are built too; clang and its
 # runtimes for the sanitizer build and the fuzz targets; pkg-config and the
-# desktop file validators for the installed tree; dpkg-dev to make the .deb).
+# desktop file validators for the installed tree; dpkg-dev and file to make
+# the .deb packages with their dependencies).
 test_packages=("${window_packages[@]}" libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
-  pkgconf desktop-file-utils appstream dpkg-dev)
+  pkgconf desktop-file-utils appstream dpkg-dev file)
