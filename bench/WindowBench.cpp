@@ -49,19 +49,26 @@ TForm1* Window() {
   return form;
 }
 
-// From the click to the repainted Output; Output is emptied between runs.
-void Command(benchmark::State& state, TBitBtn* TForm1::*button) {
-  TForm1* form = Window();
+// Times `work` followed by a repaint of Output, which is emptied, untimed,
+// before each run.
+template <class Work>
+void TimeIntoOutput(benchmark::State& state, TForm1* form, Work work) {
   for (auto _ : state) {
     state.PauseTiming();
     form->Output->clear();
     form->Output->repaint();
     QCoreApplication::processEvents();
     state.ResumeTiming();
-    QTest::mouseClick(form->*button, Qt::LeftButton);
+    work();
     form->Output->repaint();
   }
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(TEdit::MaxLength));
+}
+
+// From the click to the repainted Output.
+void Command(benchmark::State& state, TBitBtn* TForm1::*button) {
+  TForm1* form = Window();
+  TimeIntoOutput(state, form, [&] { QTest::mouseClick(form->*button, Qt::LeftButton); });
 }
 
 // The same result text set into Output and repainted, and nothing else.
@@ -70,16 +77,7 @@ void Baseline(benchmark::State& state, bool translate) {
   const std::string subject = form->Input->Text();
   const QString result = QString::fromLatin1(translate ? Mumps::Translate(subject, "ABC", "123")
                                                        : Mumps::GetPieces(subject, "^", 2, 200000));
-  for (auto _ : state) {
-    state.PauseTiming();
-    form->Output->clear();
-    form->Output->repaint();
-    QCoreApplication::processEvents();
-    state.ResumeTiming();
-    form->Output->QLineEdit::setText(result);
-    form->Output->repaint();
-  }
-  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(TEdit::MaxLength));
+  TimeIntoOutput(state, form, [&] { form->Output->QLineEdit::setText(result); });
 }
 
 }  // namespace
