@@ -7,15 +7,6 @@ const QString kSubject = "ABC^DEF^GHI^JKL^MNO^PQR^STU^VWX^YZ";
 class CharacterCommandTest : public FormFixture {
   Q_OBJECT
 
-  // Clicks `button` and returns what Output then shows; Input must stay as it was.
-  QString Show(QWidget* button) {
-    const QString before = form->Input->text();
-    form->Output->setText("stale");
-    Click(button);
-    [&] { QCOMPARE(form->Input->text(), before); }();
-    return form->Output->text();
-  }
-
  private slots:
   void startValues() {
     QCOMPARE(Show(form->BitBtn1), QString());

@@ -35,6 +35,16 @@ class FormFixture : public QObject {
 
   static void Click(QWidget* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
+  // Clicks a button whose command writes Output, with Output marked stale first,
+  // and returns what Output then shows; Input must stay as it was.
+  QString Show(QWidget* button) {
+    const QString before = form->Input->text();
+    form->Output->setText("stale");
+    Click(button);
+    [&] { QCOMPARE(form->Input->text(), before); }();
+    return form->Output->text();
+  }
+
  protected slots:
   void init() {
     Application->SetReporter(

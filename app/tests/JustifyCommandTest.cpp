@@ -9,19 +9,13 @@ class JustifyCommandTest : public FormFixture {
 
   QString Justify(QWidget* button, TSpinEdit* width, const QString& value) {
     Put(width, value);
-    form->Output->setText("stale");
-    Click(button);
-    return form->Output->text();
+    return Show(button);
   }
 
  private slots:
   void startValuesGiveNothing() {
-    form->Output->setText("stale");
-    Click(form->BitBtn6);
-    QCOMPARE(form->Output->text(), QString());
-    form->Output->setText("stale");
-    Click(form->BitBtn7);
-    QCOMPARE(form->Output->text(), QString());
+    QCOMPARE(Show(form->BitBtn6), QString());
+    QCOMPARE(Show(form->BitBtn7), QString());
   }
 
   void leftPadsToTheWidth() {

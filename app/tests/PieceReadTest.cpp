@@ -9,12 +9,8 @@ class PieceReadTest : public FormFixture {
 
  private slots:
   void startValues() {
-    form->Output->setText("stale");
-    Click(form->Btn1);
-    QCOMPARE(form->Output->text(), QString());
-    form->Output->setText("stale");
-    Click(form->BitBtn9);
-    QCOMPARE(form->Output->text(), QString());
+    QCOMPARE(Show(form->Btn1), QString());
+    QCOMPARE(Show(form->BitBtn9), QString());
     Click(form->BitBtn3);
     QCOMPARE(form->Output->text(), QString("9"));
     QCOMPARE(form->Input->text(), kSubject);
@@ -42,9 +38,7 @@ class PieceReadTest : public FormFixture {
     QFETCH(QString, piece);
     QFETCH(QString, shown);
     Put(form->SpinEdit7, piece);
-    form->Output->setText("stale");
-    Click(form->Btn1);
-    QCOMPARE(form->Output->text(), shown);
+    QCOMPARE(Show(form->Btn1), shown);
   }
 
   void rightGetShowsARun_data() {
@@ -75,9 +69,7 @@ class PieceReadTest : public FormFixture {
     QFETCH(QString, shown);
     Put(form->SpinEdit6, first);
     Put(form->SpinEdit8, last);
-    form->Output->setText("stale");
-    Click(form->BitBtn9);
-    QCOMPARE(form->Output->text(), shown);
+    QCOMPARE(Show(form->BitBtn9), shown);
   }
 
   void pieceCount() {
