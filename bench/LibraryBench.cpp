@@ -1,6 +1,9 @@
-// Each library function on its main path, beside a baseline that does the
-// least work any implementation must do on the same bytes. Texts of 1 KiB,
-// 1 MiB and 64 MiB, dense (a '^' every 4 bytes) or sparse (every 64).
+// Each library function on its main path, beside two others measured in the
+// same run: its floor, the least work any implementation must do (the bytes
+// it must inspect read once at full SIMD bandwidth, plus allocating and
+// writing its result), and the plain standard C++ a user would write instead.
+// Texts: the 34-byte subject record, timed in batches of calls; 1 KiB, 1 MiB
+// and 64 MiB, dense (a '^' every 4 bytes) or sparse (every 64).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -10,7 +13,13 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <random>
 #include <string>
+#include <string_view>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 #include "Mumps.h"
 
@@ -24,14 +33,20 @@ struct Text {
   std::size_t last_but_end = 0;  // where piece (last - 1) ends
 };
 
-// Fixed contents: letters, with the delimiter at every `every`-th byte.
+const std::string kSubject = "ABC^DEF^GHI^JKL^MNO^PQR^STU^VWX^YZ";
+
+// Fixed contents: letters, with the delimiter at every `every`-th byte; an
+// `every` of 0 is the subject record.
 const Text& Make(std::size_t size, std::size_t every) {
   static std::map<std::pair<std::size_t, std::size_t>, Text> made;
   Text& t = made[{size, every}];
   if (!t.s.empty()) return t;
-  t.s.resize(size);
-  for (std::size_t i = 0; i < size; ++i) {
-    t.s[i] = i % every == every - 1 ? '^' : static_cast<char>('A' + (i * 7 + i / every) % 26);
+  if (every == 0) {
+    t.s = kSubject;
+  } else {
+    t.s.resize(size);
+    for (std::size_t i = 0; i < size; ++i)
+      t.s[i] = i % every == every - 1 ? '^' : static_cast<char>('A' + (i * 7 + i / every) % 26);
   }
   t.pieces = static_cast<std::int64_t>(std::count(t.s.begin(), t.s.end(), '^')) + 1;
   t.last_begin = t.s.rfind('^') + 1;
@@ -42,7 +57,18 @@ const Text& Make(std::size_t size, std::size_t every) {
 
 using Work = std::function<void(const Text&)>;
 
+// Calls per timed iteration on the subject record, whose one call is too
+// short to time alone; the table divides by it.
+constexpr int kBatch = 100;
+
 void Register(const std::string& name, const Work& work) {
+  benchmark::RegisterBenchmark(
+      (name + "/subject/34Bx100").c_str(), [work](benchmark::State& state) {
+        const Text& text = Make(34, 0);
+        for (auto _ : state)
+          for (int i = 0; i < kBatch; ++i) work(text);
+        state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kBatch * 34));
+      });
   for (const auto& [shape, every] :
        {std::pair{"dense", std::size_t{4}}, {"sparse", std::size_t{64}}}) {
     for (const auto& [label, size] : {std::pair{"1KiB", std::size_t{1} << 10},
@@ -64,105 +90,272 @@ void Keep(T&& value) {
   benchmark::DoNotOptimize(value);
 }
 
-// A result buffer of n bytes, left uninitialised: what any result must cost.
-std::unique_ptr<char[]> Buffer(std::size_t n) {
-  return std::unique_ptr<char[]>(new char[n]);
+// ---- The floor's parts ----
+
+// Reads n bytes once, as fast as the processor can: 32-byte loads into four
+// independent accumulators.
+#if defined(__x86_64__)
+__attribute__((target("avx2"))) std::uint64_t ReadAvx2(const char* p, std::size_t n) {
+  __m256i a0 = _mm256_setzero_si256(), a1 = a0, a2 = a0, a3 = a0;
+  std::size_t i = 0;
+  for (; n - i >= 128; i += 128) {
+    const auto* q = reinterpret_cast<const __m256i*>(p + i);
+    a0 = _mm256_or_si256(a0, _mm256_loadu_si256(q));
+    a1 = _mm256_or_si256(a1, _mm256_loadu_si256(q + 1));
+    a2 = _mm256_or_si256(a2, _mm256_loadu_si256(q + 2));
+    a3 = _mm256_or_si256(a3, _mm256_loadu_si256(q + 3));
+  }
+  const __m256i all = _mm256_or_si256(_mm256_or_si256(a0, a1), _mm256_or_si256(a2, a3));
+  std::uint64_t r = static_cast<std::uint64_t>(_mm256_movemask_epi8(all));
+  for (; i < n; ++i) r += static_cast<unsigned char>(p[i]);
+  _mm256_zeroupper();
+  return r;
+}
+#endif
+
+std::uint64_t ReadPlain(const char* p, std::size_t n) {
+  std::uint64_t a[4] = {};
+  std::size_t i = 0;
+  for (; n - i >= 32; i += 32)
+    for (int k = 0; k < 4; ++k) {
+      std::uint64_t w;
+      std::memcpy(&w, p + i + 8 * k, 8);
+      a[k] |= w;
+    }
+  for (; i < n; ++i) a[0] += static_cast<unsigned char>(p[i]);
+  return a[0] | a[1] | a[2] | a[3];
 }
 
-void KeepBuffer(std::unique_ptr<char[]> buffer) {
-  benchmark::DoNotOptimize(buffer.get());
+void Read(const char* p, std::size_t n) {
+#if defined(__x86_64__)
+  static const bool avx2 = __builtin_cpu_supports("avx2");
+  Keep(avx2 ? ReadAvx2(p, n) : ReadPlain(p, n));
+#else
+  Keep(ReadPlain(p, n));
+#endif
+}
+void Read(std::string_view s) {
+  Read(s.data(), s.size());
+}
+
+// Allocates a result of n bytes and writes each once: `copy` from a source
+// where the result copies one, spaces for the rest.
+void Result(std::size_t n, std::string_view copy = {}) {
+  std::unique_ptr<char[]> out(new char[n]);
+  std::memcpy(out.get(), copy.data(), copy.size());
+  std::memset(out.get() + copy.size(), ' ', n - copy.size());
+  benchmark::DoNotOptimize(out.get());
   benchmark::ClobberMemory();
 }
 
-const char kAbsent[] = "^Q@";  // never in the texts
+// ---- Plain code ----
+
+// The position just after the k-th '^', by a find loop.
+std::size_t AfterNth(std::string_view s, std::int64_t k) {
+  std::size_t at = 0;
+  for (std::int64_t i = 0; i < k; ++i) at = s.find('^', at) + 1;
+  return at;
+}
+
+const std::string kUpper = "ABCDEFGHIJKLMNOPQRSTUVWXYZ", kLower = "abcdefghijklmnopqrstuvwxyz";
+
+// 200 random source characters and 150 targets, so that the last 50 delete.
+const std::pair<std::string, std::string>& GenericTable() {
+  static const auto table = [] {
+    std::mt19937 rng(2026);
+    std::string from(200, '\0'), to(150, '\0');
+    for (auto& c : from) c = static_cast<char>(rng());
+    for (auto& c : to) c = static_cast<char>(rng());
+    return std::pair{from, to};
+  }();
+  return table;
+}
+
+// A scalar 256-entry table map, as Translate's passes compose (tested
+// against the library in the library's tests).
+std::string PlainTranslate(std::string_view s, const std::string& from, const std::string& to) {
+  std::array<int, 256> map;
+  for (int v = 0; v < 256; ++v) map[v] = v;
+  for (std::size_t i = from.size(); i-- > 0;)
+    map[static_cast<unsigned char>(from[i])] =
+        i < to.size() ? map[static_cast<unsigned char>(to[i])] : -1;
+  std::string out;
+  out.reserve(s.size());
+  for (const char c : s)
+    if (const int m = map[static_cast<unsigned char>(c)]; m >= 0) out += static_cast<char>(m);
+  return out;
+}
+
+struct Needle {
+  const char* name;
+  std::string text;
+};
+
+// Texts that never occur in the benchmark's texts ('@' is not in them).
+const Needle kNeedles[] = {
+    {"Find(absent 2)", "Q@"},
+    {"Find(absent 8)", "ABCDEFG@"},
+    {"Find(absent, ^ first and last)", "^@@^"},
+    {"Find(absent, first byte never there)", "@ABC"},
+};
 
 void RegisterAll() {
-  auto count = [](const Text& t) { return std::count(t.s.begin(), t.s.end(), '^'); };
-
   Register("PieceCount", [](const Text& t) { Keep(Mumps::PieceCount(t.s, "^")); });
-  Register("PieceCount~baseline", [&](const Text& t) { Keep(count(t)); });
+  Register("PieceCount~floor", [](const Text& t) { Read(t.s); });
+  Register("PieceCount~plain",
+           [](const Text& t) { Keep(std::count(t.s.begin(), t.s.end(), '^') + 1); });
 
   Register("GetPiece(last)", [](const Text& t) { Keep(Mumps::GetPiece(t.s, "^", t.pieces)); });
-  Register("GetPiece(last)~baseline", [&](const Text& t) {
-    Keep(count(t));
-    Keep(std::string(t.s, t.last_begin));
+  Register("GetPiece(last)~floor", [](const Text& t) {
+    Read(t.s);
+    Result(t.s.size() - t.last_begin, std::string_view(t.s).substr(t.last_begin));
+  });
+  Register("GetPiece(last)~plain", [](const Text& t) {
+    Keep(std::string(std::string_view(t.s).substr(AfterNth(t.s, t.pieces - 1))));
   });
 
   Register("GetPieces(2..last-1)",
            [](const Text& t) { Keep(Mumps::GetPieces(t.s, "^", 2, t.pieces - 1)); });
-  Register("GetPieces(2..last-1)~baseline", [&](const Text& t) {
-    Keep(count(t));
-    Keep(std::string(t.s, t.second_begin, t.last_but_end - t.second_begin));
+  Register("GetPieces(2..last-1)~floor", [](const Text& t) {
+    Read(t.s);
+    const auto piece =
+        std::string_view(t.s).substr(t.second_begin, t.last_but_end - t.second_begin);
+    Result(piece.size(), piece);
+  });
+  Register("GetPieces(2..last-1)~plain", [](const Text& t) {
+    const std::size_t begin = AfterNth(t.s, 1), end = AfterNth(t.s, t.pieces - 1) - 1;
+    Keep(std::string(std::string_view(t.s).substr(begin, end - begin)));
   });
 
-  Register("Find(absent)", [](const Text& t) { Keep(Mumps::Find(t.s, kAbsent)); });
-  Register("Find(absent)~baseline",
-           [](const Text& t) { Keep(std::string_view(t.s).find(kAbsent)); });
-  Register("PosText(absent)", [](const Text& t) { Keep(Mumps::PosText(kAbsent, t.s)); });
-  Register("PosText(absent)~baseline",
-           [](const Text& t) { Keep(std::string_view(t.s).find(kAbsent)); });
+  Register("GetPieceView(last)",
+           [](const Text& t) { Keep(Mumps::GetPieceView(t.s, "^", t.pieces)); });
+  Register("GetPieceView(last)~floor", [](const Text& t) { Read(t.s); });
+  Register("GetPieceView(last)~plain",
+           [](const Text& t) { Keep(std::string_view(t.s).substr(AfterNth(t.s, t.pieces - 1))); });
+
+  Register("Pieces(walk all)", [](const Text& t) {
+    std::size_t total = 0;
+    for (std::string_view piece : Mumps::Pieces(t.s, "^")) total += piece.size();
+    Keep(total);
+  });
+  Register("Pieces(walk all)~floor", [](const Text& t) { Read(t.s); });
+  Register("Pieces(walk all)~plain", [](const Text& t) {
+    const std::string_view s = t.s;
+    std::size_t total = 0, from = 0;
+    for (std::size_t at; (at = s.find('^', from)) != s.npos; from = at + 1) total += at - from;
+    Keep(total + s.size() - from);
+  });
+
+  for (const Needle& needle : kNeedles) {
+    const std::string name = needle.name;
+    const std::string text = needle.text;
+    Register(name, [text](const Text& t) { Keep(Mumps::Find(t.s, text)); });
+    Register(name + "~floor", [](const Text& t) { Read(t.s); });
+    Register(name + "~plain", [text](const Text& t) { Keep(std::string_view(t.s).find(text)); });
+  }
+  Register("PosText(absent 3)", [](const Text& t) { Keep(Mumps::PosText("^Q@", t.s)); });
+  Register("PosText(absent 3)~floor", [](const Text& t) { Read(t.s); });
+  Register("PosText(absent 3)~plain",
+           [](const Text& t) { Keep(std::string_view(t.s).find("^Q@")); });
 
   const auto quarter = [](const Text& t) { return static_cast<std::int64_t>(t.s.size() / 4); };
-  Register("Extract(middle half)",
-           [&](const Text& t) { Keep(Mumps::Extract(t.s, quarter(t) + 1, 3 * quarter(t))); });
-  Register("CopyText(middle half)",
-           [&](const Text& t) { Keep(Mumps::CopyText(t.s, quarter(t) + 1, 2 * quarter(t))); });
-  const Work half_copy = [&](const Text& t) {
-    auto out = Buffer(t.s.size() / 2);
-    std::memcpy(out.get(), t.s.data() + t.s.size() / 4, t.s.size() / 2);
-    KeepBuffer(std::move(out));
+  const auto middle = [](const Text& t) {
+    return std::string_view(t.s).substr(t.s.size() / 4, t.s.size() / 2);
   };
-  Register("Extract(middle half)~baseline", half_copy);
-  Register("CopyText(middle half)~baseline", half_copy);
+  Register("Extract(middle half)",
+           [=](const Text& t) { Keep(Mumps::Extract(t.s, quarter(t) + 1, 3 * quarter(t))); });
+  Register("CopyText(middle half)",
+           [=](const Text& t) { Keep(Mumps::CopyText(t.s, quarter(t) + 1, 2 * quarter(t))); });
+  for (const char* name : {"Extract(middle half)", "CopyText(middle half)"}) {
+    Register(std::string(name) + "~floor",
+             [=](const Text& t) { Result(middle(t).size(), middle(t)); });
+    Register(std::string(name) + "~plain", [=](const Text& t) { Keep(std::string(middle(t))); });
+  }
 
-  static const std::string upper = "ABCDEFGHIJKLMNOPQRSTUVWXYZ",
-                           lower = "abcdefghijklmnopqrstuvwxyz";
-  Register("Translate(26)", [](const Text& t) { Keep(Mumps::Translate(t.s, upper, lower)); });
-  Register("Translate(26)~baseline", [](const Text& t) {
-    static const auto table = [] {
-      std::array<unsigned char, 256> m{};
-      for (int i = 0; i < 256; ++i) m[i] = static_cast<unsigned char>(i);
-      for (int i = 0; i < 26; ++i) m['A' + i] = static_cast<unsigned char>('a' + i);
-      return m;
-    }();
-    auto out = Buffer(t.s.size());
-    std::transform(t.s.begin(), t.s.end(), out.get(),
-                   [](char c) { return static_cast<char>(table[static_cast<unsigned char>(c)]); });
-    KeepBuffer(std::move(out));
+  Register("Translate(A-Z)", [](const Text& t) { Keep(Mumps::Translate(t.s, kUpper, kLower)); });
+  Register("Translate(A-Z)~floor", [](const Text& t) { Result(t.s.size(), t.s); });
+  Register("Translate(A-Z)~plain", [](const Text& t) {
+    std::string out = t.s;
+    for (char& c : out)
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+    Keep(out);
+  });
+  Register("Translate(generic)", [](const Text& t) {
+    Keep(Mumps::Translate(t.s, GenericTable().first, GenericTable().second));
+  });
+  Register("Translate(generic)~floor", [](const Text& t) { Result(t.s.size(), t.s); });
+  Register("Translate(generic)~plain", [](const Text& t) {
+    Keep(PlainTranslate(t.s, GenericTable().first, GenericTable().second));
   });
 
   Register("SetPiece(last)", [](const Text& t) { Keep(Mumps::SetPiece(t.s, "^", t.pieces, "X")); });
-  Register("SetPiece(last)~baseline", [](const Text& t) {
-    auto out = Buffer(t.last_begin + 1);
-    std::memcpy(out.get(), t.s.data(), t.last_begin);
-    out[t.last_begin] = 'X';
-    KeepBuffer(std::move(out));
+  Register("SetPiece(last)~floor", [](const Text& t) {
+    Read(t.s);
+    Result(t.last_begin + 1, std::string_view(t.s).substr(0, t.last_begin));
+  });
+  Register("SetPiece(last)~plain", [](const Text& t) {
+    const std::size_t at = AfterNth(t.s, t.pieces - 1);
+    std::string out;
+    out.reserve(at + 1);
+    out.append(t.s, 0, at);
+    out.append("X");
+    Keep(out);
+  });
+
+  // The in-place edit keeps its own copy, whose last piece stays "X".
+  Register("SetPieceInPlace(last)", [](const Text& t) {
+    static std::map<const Text*, std::string> copies;
+    std::string& s = copies.try_emplace(&t, t.s).first->second;
+    Mumps::SetPieceInPlace(s, "^", t.pieces, "X");
+    Keep(s.data());
+  });
+  Register("SetPieceInPlace(last)~floor", [](const Text& t) { Read(t.s); });
+  Register("SetPieceInPlace(last)~plain", [](const Text& t) {
+    static std::map<const Text*, std::string> copies;
+    std::string& s = copies.try_emplace(&t, t.s).first->second;
+    s.replace(AfterNth(s, t.pieces - 1), std::string::npos, "X");
+    Keep(s.data());
   });
 
   Register("SetPiece(last+1000)",
            [](const Text& t) { Keep(Mumps::SetPiece(t.s, "^", t.pieces + 1000, "X")); });
-  Register("SetPiece(last+1000)~baseline", [](const Text& t) {
-    auto out = Buffer(t.s.size() + 1001);
-    std::memcpy(out.get(), t.s.data(), t.s.size());
-    std::memset(out.get() + t.s.size(), '^', 1000);
-    out[t.s.size() + 1000] = 'X';
-    KeepBuffer(std::move(out));
+  Register("SetPiece(last+1000)~floor", [](const Text& t) {
+    Read(t.s);
+    Result(t.s.size() + 1001, t.s);
+  });
+  Register("SetPiece(last+1000)~plain", [](const Text& t) {
+    std::string out;
+    out.reserve(t.s.size() + 1001);
+    out.append(t.s).append(1000, '^').append("X");
+    Keep(out);
   });
 
-  const Work double_pad = [](const Text& t) {
-    auto out = Buffer(2 * t.s.size());
-    std::memset(out.get(), ' ', t.s.size());
-    std::memcpy(out.get() + t.s.size(), t.s.data(), t.s.size());
-    KeepBuffer(std::move(out));
+  const Work pad_floor = [](const Text& t) {
+    Read(t.s);  // the spaces in it, for JustifyR
+    Result(2 * t.s.size(), t.s);
+  };
+  const Work pad_left = [](const Text& t) {
+    std::string out;
+    out.reserve(2 * t.s.size());
+    out.append(t.s.size(), ' ').append(t.s);
+    Keep(out);
+  };
+  const Work pad_right = [](const Text& t) {
+    std::string out;
+    out.reserve(2 * t.s.size());
+    out.append(t.s).append(t.s.size(), ' ');
+    Keep(out);
   };
   Register("JustifyL(2x)", [](const Text& t) {
     Keep(Mumps::JustifyL(t.s, 2 * static_cast<std::int64_t>(t.s.size())));
   });
-  Register("JustifyL(2x)~baseline", double_pad);
+  Register("JustifyL(2x)~floor", [](const Text& t) { Result(2 * t.s.size(), t.s); });
+  Register("JustifyL(2x)~plain", pad_left);
   Register("JustifyR(2x)", [](const Text& t) {
     Keep(Mumps::JustifyR(t.s, 2 * static_cast<std::int64_t>(t.s.size())));
   });
-  Register("JustifyR(2x)~baseline", double_pad);
+  Register("JustifyR(2x)~floor", pad_floor);
+  Register("JustifyR(2x)~plain", pad_right);
 }
 
 }  // namespace

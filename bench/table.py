@@ -1,11 +1,14 @@
 #!/usr/bin/env python3
 """Prints Google Benchmark JSON results as one Markdown table, each row beside
-its baseline (the benchmark of the same name with '~baseline' added to its
-first part), and then the goals met or missed.
+its floor and its plain code (the benchmarks of the same name with '~floor'
+and '~plain' added to its first part; the window's rows have a '~baseline'),
+and then the goals met or missed. Rows timed in batches ('x100' in the size)
+are shown per call.
 
 Usage: table.py FILE[:LABEL] ...   (LABEL, such as a platform, tags the rows)
 """
 import json
+import re
 import sys
 
 UNIT = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}
@@ -20,10 +23,14 @@ def load(argument):
         if run.get("run_type", "iteration") != "iteration" or run.get("error_occurred"):
             continue
         head, _, rest = run["name"].partition("/")
+        # Google Benchmark's own suffixes are not part of the size.
+        rest = re.sub(r"/?(iterations|min_time|manual_time|real_time)(:[0-9.]+)?", "", rest)
         head = head + (f" [{label}]" if label else "")
         seconds = run["real_time"] * UNIT[run["time_unit"]]
-        rows[(head, rest.split("/iterations")[0].split("/manual_time")[0])] = (
-            seconds, run.get("bytes_per_second"))
+        batch = re.search(r"x(\d+)$", rest)
+        if batch:
+            seconds /= int(batch.group(1))
+        rows[(head, rest)] = (seconds, run.get("bytes_per_second"))
     return rows
 
 
@@ -34,54 +41,58 @@ def show(seconds):
     return f"{seconds / 1e-9:.3g} ns"
 
 
+def partner(head, suffix):
+    return head.replace(" [", suffix + " [", 1) if " [" in head else head + suffix
+
+
 def main():
     rows = {}
     for argument in sys.argv[1:]:
         rows.update(load(argument))
-    print("| Benchmark | Shape / size | Time | GB/s | Baseline | Ratio |")
-    print("|---|---|---:|---:|---:|---:|")
-    ratios, times = {}, {}
+    print("| Benchmark | Shape / size | Time | GB/s | Floor | x floor | Plain code | x plain |")
+    print("|---|---|---:|---:|---:|---:|---:|---:|")
+    floor_ratio, plain_ratio, rates = {}, {}, {}
     for (head, rest), (seconds, rate) in rows.items():
-        if "~baseline" in head:
+        if "~" in head:
             continue
-        base_head = head.replace(" [", "~baseline [", 1) if " [" in head else head + "~baseline"
-        base = rows.get((base_head, rest))
-        ratio = seconds / base[0] if base else None
-        ratios[(head, rest)] = ratio
-        times[(head, rest)] = seconds
-        print(f"| {head} | {rest or '-'} | {show(seconds)} | "
-              f"{rate / 1e9:.2f} | " if rate else f"| {head} | {rest or '-'} | {show(seconds)} | - | ",
-              end="")
-        print(f"{show(base[0]) if base else '-'} | {f'{ratio:.2f}' if ratio else '-'} |")
+        floor = rows.get((partner(head, "~floor"), rest)) or rows.get((partner(head, "~baseline"), rest))
+        plain = rows.get((partner(head, "~plain"), rest))
+        f = seconds / floor[0] if floor else None
+        p = seconds / plain[0] if plain else None
+        floor_ratio[(head, rest)], plain_ratio[(head, rest)], rates[(head, rest)] = f, p, rate
+        cells = [head, rest or "-", show(seconds), f"{rate / 1e9:.2f}" if rate else "-",
+                 show(floor[0]) if floor else "-", f"{f:.2f}" if f else "-",
+                 show(plain[0]) if plain else "-", f"{p:.2f}" if p else "-"]
+        print("| " + " | ".join(cells) + " |")
 
     print("\nGoals:")
-    library = {k: r for k, r in ratios.items() if "/" in k[1] and r is not None}
-    worst = max((r, k) for k, r in library.items() if not k[1].endswith("1KiB"))
-    over = [f"{k[0]} {k[1]} ({r:.2f})" for k, r in library.items()
-            if r > 1.5 and not k[1].endswith("1KiB")]
-    print(f"- every function at most 1.5 x its baseline at 1 MiB and 64 MiB: "
-          f"{'met' if not over else 'missed by ' + ', '.join(over)} (worst {worst[0]:.2f}, {worst[1][0]} {worst[1][1]})")
-    growth = []
-    for (head, rest), seconds in times.items():
-        big = (head, rest.replace("1MiB", "64MiB"))
-        if rest.endswith("/1MiB") and big in times:
-            base_small = rows.get((head + "~baseline", rest))
-            base_big = rows.get((head + "~baseline", big[1]))
-            base = base_big[0] / base_small[0] if base_small and base_big else None
-            growth.append((times[big] / seconds, head, rest, base))
-    if growth:
-        high = max(growth)
-        over = [f"{h} {r[:-5]} ({g:.0f}, baseline {b:.0f})" for g, h, r, b in growth if g > 80]
-        print(f"- time at 64 MiB / time at 1 MiB at most 80: "
-              f"{'met' if not over else 'missed by ' + ', '.join(over)} (highest {high[0]:.0f}, {high[1]} {high[2][:-5]})")
-    for (head, rest), (seconds, rate) in rows.items():
-        if head == "PieceCount" and rest.endswith("1MiB") and rate:
-            print(f"- PieceCount at 10 GB/s or more on 1 MiB, {rest.split('/')[0]}: "
-                  f"{'met' if rate >= 10e9 else 'missed'} ({rate / 1e9:.1f} GB/s)")
-    for (head, rest), ratio in ratios.items():
+    library = {k: r for k, r in floor_ratio.items() if r is not None and re.search(r"/(1KiB|1MiB|64MiB)$", k[1])}
+    if library:
+        over = [f"{k[0]} {k[1]} ({r:.2f})" for k, r in library.items() if r > 1.5]
+        worst = max((r, k) for k, r in library.items())
+        print(f"- every function within 1.5 x its floor at 1 KiB, 1 MiB and 64 MiB: "
+              f"{'met' if not over else 'missed by ' + ', '.join(over)} "
+              f"(worst {worst[0]:.2f}, {worst[1][0]} {worst[1][1]})")
+    short = {k: r for k, r in plain_ratio.items() if r is not None and "34B" in k[1]}
+    if short:
+        over = [f"{k[0]} ({r:.2f})" for k, r in short.items() if r > 1.2]
+        worst = max((r, k) for k, r in short.items())
+        print(f"- on the 34-byte record within 1.2 x the plain code: "
+              f"{'met' if not over else 'missed by ' + ', '.join(over)} (worst {worst[0]:.2f}, {worst[1][0]})")
+    for head, goal in (("Translate(A-Z)", 20e9), ("Translate(generic)", 10e9)):
+        for (h, rest), rate in rates.items():
+            if h == head and rest.endswith("/1MiB") and rate:
+                print(f"- {head} at {goal / 1e9:.0f} GB/s or more on 1 MiB, {rest.split('/')[0]}: "
+                      f"{'met' if rate >= goal else 'missed'} ({rate / 1e9:.1f} GB/s)")
+    for head, goal in (("Pieces(walk all)", 1.5), ("SetPieceInPlace(last)", 1.2)):
+        for (h, rest), r in floor_ratio.items():
+            if h == head and rest.endswith("/1MiB") and r:
+                print(f"- {head} on 1 MiB within {goal} x the read floor, {rest.split('/')[0]}: "
+                      f"{'met' if r <= goal else 'missed'} ({r:.2f})")
+    for (head, rest), ratio in floor_ratio.items():
         if head.startswith("Startup(first paint)") and ratio:
             stock = rows.get((head.replace("first paint", "stock Qt controls"), rest))
-            versus = f"; {times[(head, rest)] / stock[0]:.2f} x stock Qt controls" if stock else ""
+            versus = f"; {rows[(head, rest)][0] / stock[0]:.2f} x stock Qt controls" if stock else ""
             print(f"- {head}: at most 1.3 x a bare window: {'met' if ratio <= 1.3 else 'missed'} ({ratio:.2f}{versus})")
         elif head.startswith("$") and ratio:
             print(f"- {head}: at most 1.2 x setText and repaint: {'met' if ratio <= 1.2 else 'missed'} ({ratio:.2f})")

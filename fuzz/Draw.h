@@ -16,10 +16,17 @@
 
 #include "Model.h"
 #include "Mumps.h"
+#include "Scan.h"
 
 class Draw {
  public:
-  Draw(const std::uint8_t* data, std::size_t size) : in_(data, size) {}
+  // Each input also picks the scan kernels it runs on, among those the
+  // processor has, so that every kernel meets the model.
+  Draw(const std::uint8_t* data, std::size_t size) : in_(data, size) {
+    using Mumps::detail::Kernel;
+    const auto kernel = static_cast<Kernel>(in_.ConsumeIntegralInRange(0, 2));
+    Mumps::detail::UseKernel(Mumps::detail::KernelSupported(kernel) ? kernel : Kernel::Scalar);
+  }
 
   std::string Text(std::size_t max_length = 48) {
     std::string text = in_.ConsumeRandomLengthString(max_length);

@@ -3,7 +3,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   Draw draw(data, size);
-  const std::string s = draw.Text(64), sub = draw.Text(4);
+  // Long texts now and then, past the length where Translate turns to SIMD.
+  const std::string s = draw.Text(draw.Bool() ? 700 : 64), sub = draw.Text(4);
   const std::string from = draw.Text(12), to = draw.Text(12);
   const std::int64_t a = draw.Number(), b = draw.Number();
 

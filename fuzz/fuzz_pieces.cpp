@@ -1,4 +1,5 @@
-// CopyText, PosText, PieceCount, GetPieces and GetPiece against the model.
+// CopyText, PosText, PieceCount, GetPieces and GetPiece, their views and
+// the piece range against the model.
 #include "Draw.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -14,6 +15,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Same(count, static_cast<std::int64_t>(model::PieceCount(s, d)), "PieceCount");
   Same(Mumps::GetPieces(s, d, a, b), model::GetPieces(s, d, a, b), "GetPieces");
   Same(Mumps::GetPiece(s, d, a), model::GetPiece(s, d, a), "GetPiece");
+  Same(std::string(Mumps::GetPiecesView(s, d, a, b)), model::GetPieces(s, d, a, b),
+       "GetPiecesView");
+  Same(std::string(Mumps::GetPieceView(s, d, a)), model::GetPiece(s, d, a), "GetPieceView");
+  // The range against the model's boundaries, read once.
+  const std::vector<model::Int> cells = model::Boundaries(s, d);
+  std::size_t n = 0;
+  for (std::string_view piece : Mumps::Pieces(s, d)) {
+    ++n;
+    Check(n < cells.size(), "the range has no more pieces than the model");
+    const model::Int start = n == 1 ? 1 : cells[n - 1] + model::Length(d);
+    Same(std::string(piece), model::CopyText(s, start, cells[n] - start), "piece range");
+  }
+  Same(static_cast<std::int64_t>(n), count, "piece range length");
 
   Check(Mumps::GetPieces(s, d, 1, count) == s, "all the pieces give the text back");
   return 0;

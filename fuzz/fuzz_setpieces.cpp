@@ -15,15 +15,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const model::Int predicted = Predicted(s, d, first, value);
   if (predicted > kBuildable && predicted <= effective) effective = kBuildable;
 
+  // In place: the same result, or on a refusal the text untouched.
+  auto in_place = [&](std::int64_t lim) {
+    std::string text = s;
+    try {
+      Mumps::SetPiecesInPlace(text, d, first, last, value, lim);
+    } catch (const std::length_error&) {
+      Check(text == s, "a refused edit in place leaves the text");
+      throw;
+    }
+    return text;
+  };
   if (effective == Mumps::MaxTextLength) {  // the default limit
     Same(Refusable([&] { return Mumps::SetPieces(s, d, first, last, value); }),
          model::SetPieces(s, d, first, last, value, effective), "SetPieces");
+    Same(Refusable([&] { return in_place(Mumps::MaxTextLength); }),
+         model::SetPieces(s, d, first, last, value, effective), "SetPiecesInPlace");
   } else {
     const auto lim = static_cast<std::int64_t>(effective);
     Same(Refusable([&] { return Mumps::SetPieces(s, d, first, last, value, lim); }),
          model::SetPieces(s, d, first, last, value, effective), "SetPieces with a limit");
     Same(Refusable([&] { return Mumps::SetPiece(s, d, first, value, lim); }),
          model::SetPiece(s, d, first, value, effective), "SetPiece");
+    Same(Refusable([&] { return in_place(lim); }),
+         model::SetPieces(s, d, first, last, value, effective), "SetPiecesInPlace with a limit");
   }
 
   // Setting a piece that exists to a value without the delimiter puts that

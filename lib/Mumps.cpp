@@ -1,9 +1,9 @@
 #include "Mumps.h"
 
 #include <algorithm>
-#include <array>
+#include <bit>
+#include <cstring>
 #include <limits>
-#include <numeric>
 #include <stdexcept>
 #include <utility>
 
@@ -25,50 +25,141 @@ std::uint64_t MulLength(std::uint64_t a, std::uint64_t b) {
   return a != 0 && b > kHuge / a ? kHuge : a * b;
 }
 
-// Assembles a result in one allocation of its exact size, once the size is
-// known to be allowed.
-class Builder {
- public:
-  Builder(std::uint64_t length, std::int64_t limit) {
-    const auto allowed =
-        static_cast<std::uint64_t>(std::clamp<std::int64_t>(limit, 0, MaxTextLength));
-    if (length > allowed) {
-      const std::string asked =
-          length == kHuge ? "more than " + std::to_string(kHuge - 1) : std::to_string(length);
-      throw std::length_error("A result of " + asked + " characters is longer than the limit of " +
-                              std::to_string(allowed) + ".");
-    }
-    text_.reserve(static_cast<std::size_t>(length));
+// Refuses a result longer than `limit` (kept within 0 and MaxTextLength)
+// before anything of its size is allocated.
+void CheckLength(std::uint64_t length, std::int64_t limit = MaxTextLength) {
+  const auto allowed =
+      static_cast<std::uint64_t>(std::clamp<std::int64_t>(limit, 0, MaxTextLength));
+  if (length <= allowed) return;
+  const std::string asked =
+      length == kHuge ? "more than " + std::to_string(kHuge - 1) : std::to_string(length);
+  throw std::length_error("A result of " + asked + " characters is longer than the limit of " +
+                          std::to_string(allowed) + ".");
+}
+
+// A text of n bytes written once by fill(p), which returns how many it
+// wrote; no byte is cleared first where the library has the means.
+template <class Fill>
+std::string MakeText(std::size_t n, Fill fill) {
+  std::string text;
+#if defined(__cpp_lib_string_resize_and_overwrite)
+  text.resize_and_overwrite(n, [&](char* p, std::size_t) { return fill(p); });
+#else
+  text.resize(n);
+  text.resize(fill(text.data()));
+#endif
+  return text;
+}
+
+// Writes `part` `times` times at p: one fill for a single character,
+// otherwise copies that double what is already written. Returns the end.
+char* Repeat(char* p, std::string_view part, std::uint64_t times) {
+  if (part.empty() || times == 0) return p;
+  const auto n = static_cast<std::size_t>(times);
+  if (part.size() == 1) {
+    std::memset(p, part[0], n);
+    return p + n;
   }
-
-  Builder& Add(std::string_view part) {
-    text_.append(part);
-    return *this;
+  std::memcpy(p, part.data(), part.size());
+  for (std::size_t done = 1; done < n;) {
+    const std::size_t more = std::min(done, n - done);
+    std::memcpy(p + done * part.size(), p, more * part.size());
+    done += more;
   }
+  return p + n * part.size();
+}
 
-  // Appends `part` `times` times: one fill for a single character, otherwise
-  // copies that double what is already written.
-  Builder& Repeat(std::string_view part, std::uint64_t times) {
-    if (part.empty() || times == 0) return *this;
-    if (part.size() == 1) {
-      text_.append(static_cast<std::size_t>(times), part[0]);
-      return *this;
-    }
-    const std::size_t start = text_.size();
-    text_.append(part);
-    for (std::uint64_t done = 1; done < times;) {
-      const std::uint64_t more = std::min(done, times - done);
-      text_.append(text_.data() + start, static_cast<std::size_t>(more) * part.size());
-      done += more;
-    }
-    return *this;
-  }
+char* Put(char* p, std::string_view part) {
+  if (!part.empty()) std::memcpy(p, part.data(), part.size());
+  return p + part.size();
+}
 
-  std::string Take() { return std::move(text_); }
-
- private:
-  std::string text_;
+// What SetPieces makes of S: its first `head` bytes, Delim `delims` times,
+// Value when `value`, then, when `tail` is not npos, the delimiter that
+// begins at `tail` and the rest of S after it, or for kWholeText Delim and
+// all of S.
+constexpr std::size_t kWholeText = npos - 1;
+struct Plan {
+  std::size_t head = 0;
+  std::uint64_t delims = 0;
+  bool value = false;
+  std::size_t tail = npos;
+  std::uint64_t length = 0;
 };
+
+Plan MakePlan(std::string_view S, std::string_view Delim, std::int64_t First, std::int64_t Last,
+              std::string_view Value) {
+  const detail::Delimiters delims(S, Delim);
+  const std::size_t width = Delim.size();
+  std::uint64_t found = 0;
+  Plan plan;
+
+  // The head is S up to the delimiter that ends piece First - 1. Looking for
+  // it also tells whether First lies beyond the last piece.
+  std::size_t head_end = 0;
+  if (First > 1) {
+    head_end = delims.Nth(0, static_cast<std::uint64_t>(First - 1), &found);
+    if (head_end == npos) {
+      plan.head = S.size();
+      plan.delims = static_cast<std::uint64_t>(First) - (found + 1);
+      plan.value = true;
+      plan.length = AddLengths(AddLengths(S.size(), MulLength(width, plan.delims)), Value.size());
+      return plan;
+    }
+  }
+
+  // The tail follows the delimiter that ends piece Last: all of S for a
+  // Last of 0, nothing below that or past the last piece.
+  std::size_t tail_delim = npos;
+  if (Last > 0) {
+    const auto last = static_cast<std::uint64_t>(Last);
+    if (First > 1 && last >= static_cast<std::uint64_t>(First - 1)) {
+      const std::uint64_t beyond_head = last - static_cast<std::uint64_t>(First - 1);
+      tail_delim = beyond_head == 0 ? head_end : delims.Nth(head_end + width, beyond_head, &found);
+    } else {
+      tail_delim = delims.Nth(0, last, &found);
+    }
+  }
+  // An empty tail is dropped with its delimiter. A Last of 0 keeps all of S
+  // as the tail, which then has no delimiter of its own in S.
+  const bool whole = Last == 0 && !S.empty();
+  const bool tail = whole || (tail_delim != npos && tail_delim + width < S.size());
+
+  plan.head = First > 1 ? head_end : 0;
+  plan.delims = First > 1 ? 1 : 0;
+  plan.value = First >= 1;
+  plan.length = plan.head + plan.delims * width + (plan.value ? Value.size() : 0);
+  if (tail) {
+    plan.tail = whole ? kWholeText : tail_delim;
+    plan.length += width + (whole ? S.size() : S.size() - tail_delim - width);
+  }
+  return plan;
+}
+
+// The text after the tail's delimiter.
+std::string_view TailOf(const Plan& plan, std::string_view S, std::size_t width) {
+  if (plan.tail == npos) return {};
+  return plan.tail == kWholeText ? S : S.substr(plan.tail + width);
+}
+
+std::string Build(const Plan& plan, std::string_view S, std::string_view Delim,
+                  std::string_view Value) {
+  return MakeText(static_cast<std::size_t>(plan.length), [&](char* p) {
+    char* at = Put(p, S.substr(0, plan.head));
+    at = Repeat(at, Delim, plan.delims);
+    if (plan.value) at = Put(at, Value);
+    if (plan.tail != npos) at = Put(Put(at, Delim), TailOf(plan, S, Delim.size()));
+    return static_cast<std::size_t>(at - p);
+  });
+}
+
+// Whether `part` lies in the storage of `text`, where changing text would
+// change it.
+bool Inside(std::string_view part, const std::string& text) {
+  const auto p = reinterpret_cast<std::uintptr_t>(part.data());
+  const auto begin = reinterpret_cast<std::uintptr_t>(text.data());
+  return !part.empty() && p >= begin && p < begin + text.capacity() + 1;
+}
 
 // Width - Length + 1, the piece that justification sets. Where that leaves 64
 // bits the nearest end stands in: a piece that far out is refused either way,
@@ -82,6 +173,11 @@ std::int64_t PieceForWidth(std::int64_t width, std::size_t length) {
   return difference == kHighest ? kHighest : difference + 1;
 }
 
+std::string Copy(std::string_view part) {
+  CheckLength(part.size());
+  return std::string(part);
+}
+
 }  // namespace
 
 std::string CopyText(std::string_view S, std::int64_t Index, std::int64_t Count) {
@@ -89,8 +185,7 @@ std::string CopyText(std::string_view S, std::int64_t Index, std::int64_t Count)
   if (Index < 1) Index = 1;
   if (Index > length || Count <= 0) return {};
   if (Count > length - Index + 1) Count = length - Index + 1;
-  return std::string(
-      S.substr(static_cast<std::size_t>(Index - 1), static_cast<std::size_t>(Count)));
+  return Copy(S.substr(static_cast<std::size_t>(Index - 1), static_cast<std::size_t>(Count)));
 }
 
 std::int64_t PosText(std::string_view Sub, std::string_view S) {
@@ -103,8 +198,8 @@ std::int64_t PieceCount(std::string_view S, std::string_view Delim) {
   return static_cast<std::int64_t>(detail::Delimiters(S, Delim).Count()) + 1;
 }
 
-std::string GetPieces(std::string_view S, std::string_view Delim, std::int64_t First,
-                      std::int64_t Last) {
+std::string_view GetPiecesView(std::string_view S, std::string_view Delim, std::int64_t First,
+                               std::int64_t Last) {
   if (First < 1 || First > Last) return {};
   const detail::Delimiters delims(S, Delim);
   std::uint64_t found = 0;
@@ -118,63 +213,96 @@ std::string GetPieces(std::string_view S, std::string_view Delim, std::int64_t F
   const auto span = static_cast<std::uint64_t>(Last - First) + 1;
   std::size_t end = delims.Nth(begin, span, &found);
   if (end == npos) end = S.size();
-  return std::string(S.substr(begin, end - begin));
+  return S.substr(begin, end - begin);
+}
+
+std::string_view GetPieceView(std::string_view S, std::string_view Delim, std::int64_t N) {
+  return GetPiecesView(S, Delim, N, N);
+}
+
+std::string GetPieces(std::string_view S, std::string_view Delim, std::int64_t First,
+                      std::int64_t Last) {
+  return Copy(GetPiecesView(S, Delim, First, Last));
 }
 
 std::string GetPiece(std::string_view S, std::string_view Delim, std::int64_t N) {
-  return GetPieces(S, Delim, N, N);
+  return Copy(GetPiecesView(S, Delim, N, N));
 }
 
 std::string SetPieces(std::string_view S, std::string_view Delim, std::int64_t First,
                       std::int64_t Last, std::string_view Value, std::int64_t Limit) {
-  const detail::Delimiters delims(S, Delim);
-  const std::size_t width = delims.Width();
-  std::uint64_t found = 0;
-
-  // The head is S up to the delimiter that ends piece First - 1. Looking for
-  // it also tells whether First lies beyond the last piece.
-  std::size_t head_end = 0;
-  if (First > 1) {
-    head_end = delims.Nth(0, static_cast<std::uint64_t>(First - 1), &found);
-    if (head_end == npos) {
-      const std::uint64_t missing = static_cast<std::uint64_t>(First) - (found + 1);
-      Builder out(AddLengths(AddLengths(S.size(), MulLength(width, missing)), Value.size()), Limit);
-      return out.Add(S).Repeat(Delim, missing).Add(Value).Take();
-    }
-  }
-
-  // The tail is what follows the delimiter that ends piece Last: all of S
-  // for a Last of 0, nothing below that or past the last piece.
-  std::string_view tail;
-  if (Last == 0) {
-    tail = S;
-  } else if (Last > 0) {
-    const auto last = static_cast<std::uint64_t>(Last);
-    std::size_t at;
-    if (First > 1 && last >= static_cast<std::uint64_t>(First - 1)) {
-      const std::uint64_t beyond_head = last - static_cast<std::uint64_t>(First - 1);
-      at = beyond_head == 0 ? head_end : delims.Nth(head_end + width, beyond_head, &found);
-    } else {
-      at = delims.Nth(0, last, &found);
-    }
-    if (at != npos) tail = S.substr(at + width);
-  }
-
-  std::uint64_t length = 0;
-  if (First > 1) length += head_end + width;
-  if (First >= 1) length += Value.size();
-  if (!tail.empty()) length += width + tail.size();
-  Builder out(length, Limit);
-  if (First > 1) out.Add(S.substr(0, head_end)).Add(Delim);
-  if (First >= 1) out.Add(Value);
-  // An empty tail is dropped with its delimiter.
-  if (!tail.empty()) out.Add(Delim).Add(tail);
-  return out.Take();
+  const Plan plan = MakePlan(S, Delim, First, Last, Value);
+  CheckLength(plan.length, Limit);
+  return Build(plan, S, Delim, Value);
 }
 
 std::string SetPiece(std::string_view S, std::string_view Delim, std::int64_t N,
                      std::string_view Value, std::int64_t Limit) {
   return SetPieces(S, Delim, N, N, Value, Limit);
+}
+
+void SetPiecesInPlace(std::string& S, std::string_view Delim, std::int64_t First, std::int64_t Last,
+                      std::string_view Value, std::int64_t Limit) {
+  const Plan plan = MakePlan(S, Delim, First, Last, Value);
+  CheckLength(plan.length, Limit);
+  if (Inside(Delim, S) || Inside(Value, S) || plan.tail == kWholeText ||
+      (plan.tail != npos && plan.tail < plan.head)) {
+    // The parts would move under the edit, or text before the value comes
+    // again after it (a Last below First, or of 0): build apart and take it.
+    S = Build(plan, S, Delim, Value);
+    return;
+  }
+  const std::size_t width = Delim.size();
+  // Everything from the head to the tail's delimiter (kept in place) is
+  // replaced, so only the bytes after the change move.
+  const std::size_t replaced_end = plan.tail == npos ? S.size() : plan.tail;
+  const std::size_t middle =
+      static_cast<std::size_t>(plan.delims) * width + (plan.value ? Value.size() : 0);
+  if (plan.delims <= 1) {
+    S.replace(plan.head, replaced_end - plan.head, middle, '\0');
+  } else {
+    S.resize(plan.head + middle);  // beyond the last piece: nothing follows
+  }
+  char* at = Repeat(S.data() + plan.head, Delim, plan.delims);
+  if (plan.value) Put(at, Value);
+}
+
+void SetPieceInPlace(std::string& S, std::string_view Delim, std::int64_t N, std::string_view Value,
+                     std::int64_t Limit) {
+  SetPiecesInPlace(S, Delim, N, N, Value, Limit);
+}
+
+std::size_t PieceRange::iterator::NextDelimiter(std::size_t from) {
+  if (delim_size_ == 0) return size_;
+  if (delim_size_ > 1) {
+    const std::size_t at = detail::FindText({text_, size_}, {delim_, delim_size_}, from);
+    return at == npos ? size_ : at;
+  }
+  // Windows of 64 bytes, each turned into one mask of its delimiters; the
+  // bytes before `scanned_` are known to hold none beyond the mask.
+  const char c = *delim_;
+  for (std::size_t w = std::max(from, scanned_); w < size_; w += 64) {
+    const std::size_t n = std::min<std::size_t>(64, size_ - w);
+    std::uint64_t m;
+    if (n == 64) {
+      m = detail::K().mask64(text_ + w, c);
+    } else if (size_ >= 64) {
+      m = detail::K().mask64(text_ + size_ - 64, c) >> (64 - n);
+    } else {
+      char window[64];
+      std::memset(window, ~c, sizeof window);
+      std::memcpy(window, text_ + w, n);
+      m = detail::K().mask64(window, c);
+    }
+    scanned_ = w + n;
+    if (m != 0) {
+      base_ = w;
+      mask_ = m & (m - 1);
+      return w + static_cast<std::size_t>(std::countr_zero(m));
+    }
+  }
+  mask_ = 0;
+  return size_;
 }
 
 std::string Extract(std::string_view S, std::int64_t From, std::int64_t To) {
@@ -191,39 +319,71 @@ std::int64_t Find(std::string_view S, std::string_view Sub) {
 }
 
 std::string Translate(std::string_view S, std::string_view FromChars, std::string_view ToChars) {
-  // Each pass maps one byte value to another or deletes it, so the passes
-  // compose, in their order, into one table over the 256 values; -1 deletes.
-  std::array<int, 256> map;
-  std::iota(map.begin(), map.end(), 0);
-  for (std::size_t i = 0; i < FromChars.size(); ++i) {
-    const int from = static_cast<unsigned char>(FromChars[i]);
-    const int to = i < ToChars.size() ? static_cast<unsigned char>(ToChars[i]) : -1;
-    std::replace(map.begin(), map.end(), from, to);
+  // The passes compose into one table over the 256 values. Walking them from
+  // the last, a pass for f makes f do what its replacement does in the later
+  // passes; kDeleted marks what some pass deletes.
+  constexpr std::uint16_t kDeleted = 0x100;
+  std::uint16_t table[256];
+  for (int v = 0; v < 256; ++v) table[v] = static_cast<std::uint16_t>(v);
+  for (std::size_t i = FromChars.size(); i-- > 0;) {
+    const auto from = static_cast<unsigned char>(FromChars[i]);
+    table[from] = i < ToChars.size() ? table[static_cast<unsigned char>(ToChars[i])] : kDeleted;
+  }
+  bool deletes = false;
+  for (const char c : FromChars) deletes |= table[static_cast<unsigned char>(c)] == kDeleted;
+
+  const auto* in = reinterpret_cast<const unsigned char*>(S.data());
+  // Short texts are done before a SIMD table would be ready.
+  constexpr std::size_t kShort = 128;
+  if (S.size() <= kShort) {
+    return MakeText(S.size(), [&](char* p) {
+      std::size_t kept = 0;
+      for (std::size_t i = 0; i < S.size(); ++i) {
+        const std::uint16_t to = table[in[i]];
+        p[kept] = static_cast<char>(to);
+        kept += to != kDeleted;
+      }
+      return kept;
+    });
   }
 
-  std::string out;
-  out.reserve(S.size());
-  // Through a small buffer, so each byte of the result is written once.
-  constexpr std::size_t kChunk = 4096;
-  char buffer[kChunk];
-  const bool deletes = std::find(map.begin(), map.end(), -1) != map.end();
-  for (std::size_t at = 0; at < S.size(); at += kChunk) {
-    const std::size_t n = std::min(kChunk, S.size() - at);
-    const auto* in = reinterpret_cast<const unsigned char*>(S.data() + at);
-    std::size_t kept = 0;
-    if (deletes) {
-      for (std::size_t i = 0; i < n; ++i) {
-        const int to = map[in[i]];
-        buffer[kept] = static_cast<char>(to);
-        kept += to >= 0;
-      }
-    } else {
-      for (std::size_t i = 0; i < n; ++i) buffer[i] = static_cast<char>(map[in[i]]);
-      kept = n;
-    }
-    out.append(buffer, kept);
+  detail::ByteMap map;
+  map.deletes = deletes;
+  if (deletes) {
+    bool used[256] = {};
+    for (const std::uint16_t to : table)
+      if (to != kDeleted) used[to] = true;
+    map.sentinel = static_cast<unsigned char>(std::find(used, used + 256, false) - used);
   }
-  return out;
+  for (int v = 0; v < 256; ++v)
+    map.table[v] = table[v] == kDeleted ? map.sentinel : static_cast<unsigned char>(table[v]);
+  map.Finish();
+
+  std::size_t length = S.size();
+  if (deletes && length > static_cast<std::size_t>(MaxTextLength)) {
+    // Too long unless enough goes: count what stays, by SIMD counts of the
+    // deleted values when they are few.
+    int deleted = 0;
+    for (const std::uint16_t to : table) deleted += to == kDeleted;
+    if (deleted <= 8) {
+      for (int v = 0; v < 256; ++v)
+        if (table[v] == kDeleted)
+          length -= detail::CountByte(S.data(), S.size(), static_cast<char>(v));
+    } else {
+      length = 0;
+      for (std::size_t i = 0; i < S.size(); ++i) length += table[in[i]] != kDeleted;
+    }
+  }
+  CheckLength(length);
+  if (!deletes) {
+    return MakeText(S.size(), [&](char* p) {
+      detail::K().map(map, in, S.size(), reinterpret_cast<unsigned char*>(p));
+      return S.size();
+    });
+  }
+  return MakeText(S.size(), [&](char* p) {
+    return detail::K().map_delete(map, in, S.size(), reinterpret_cast<unsigned char*>(p));
+  });
 }
 
 std::string JustifyL(std::string_view S, std::int64_t Width, std::int64_t Limit) {

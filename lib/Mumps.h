@@ -17,7 +17,9 @@
 #ifndef MUMPS_MUMPS_H
 #define MUMPS_MUMPS_H
 
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -27,6 +29,8 @@ namespace Mumps {
 // integer. A longer result is refused with std::length_error before any of it
 // is allocated. The functions whose results can grow take a lower Limit too,
 // for a caller that cannot use more (a box that holds so many characters).
+// Views into S (GetPieceView, GetPiecesView, Pieces) allocate nothing and
+// are not limited.
 inline constexpr std::int64_t MaxTextLength = 2147483647;
 
 // Characters S[Index .. Index + Count - 1], 1-based. An Index below 1 counts
@@ -56,6 +60,99 @@ std::string GetPieces(std::string_view S, std::string_view Delim, std::int64_t F
 //   GetPiece("A^B^C", "^", 3) == "C";  GetPiece("A^B^C", "^", 4) == ""
 std::string GetPiece(std::string_view S, std::string_view Delim, std::int64_t N);
 
+// GetPieces and GetPiece as views into S, for reading without a copy; valid
+// as long as S's characters are.
+//   GetPieceView("A^B^C", "^", 2) == "B";  GetPiecesView("A^B^C", "^", 2, 3) == "B^C"
+std::string_view GetPiecesView(std::string_view S, std::string_view Delim, std::int64_t First,
+                               std::int64_t Last);
+std::string_view GetPieceView(std::string_view S, std::string_view Delim, std::int64_t N);
+
+// The pieces of S one after another, as views into it: what GetPieceView
+// gives for 1 to PieceCount(S, Delim), found in one pass over S as the loop
+// goes. S and Delim must outlive the loop.
+//   for (std::string_view piece : Mumps::Pieces("A^B^", "^"))  // "A", "B", ""
+class PieceRange {
+ public:
+  // A forward iterator; its reference is the piece itself.
+  class iterator {
+   public:
+    using value_type = std::string_view;
+    using reference = std::string_view;
+    using pointer = void;
+    using difference_type = std::ptrdiff_t;
+    using iterator_category = std::input_iterator_tag;  // yields values, not references
+    using iterator_concept = std::forward_iterator_tag;
+
+    iterator() = default;
+    std::string_view operator*() const { return {text_ + begin_, end_ - begin_}; }
+    iterator& operator++() {
+      if (end_ == size_) {
+        begin_ = kEnd;
+      } else {
+        begin_ = end_ + delim_size_;
+        end_ = delim_size_ == 1 && mask_ != 0 ? NextFromMask() : NextDelimiter(begin_);
+      }
+      return *this;
+    }
+    iterator operator++(int) {
+      iterator before = *this;
+      ++*this;
+      return before;
+    }
+    friend bool operator==(const iterator& a, const iterator& b) { return a.begin_ == b.begin_; }
+    friend bool operator!=(const iterator& a, const iterator& b) { return a.begin_ != b.begin_; }
+
+   private:
+    friend class PieceRange;
+    static constexpr std::size_t kEnd = static_cast<std::size_t>(-1);
+    iterator(std::string_view text, std::string_view delim)
+        : text_(text.data()),
+          delim_(delim.data()),
+          size_(text.size()),
+          delim_size_(delim.size()),
+          begin_(0) {
+      end_ = NextDelimiter(0);
+    }
+    // The delimiter in the 64 bytes at base_ that the mask holds next.
+    std::size_t NextFromMask() {
+#if defined(__GNUC__)
+      const auto bit = static_cast<std::size_t>(__builtin_ctzll(mask_));
+#else
+      std::size_t bit = 0;
+      while ((mask_ >> bit & 1) == 0) ++bit;
+#endif
+      mask_ &= mask_ - 1;
+      return base_ + bit;
+    }
+    // Where the next delimiter at or after `from` begins; size_ if none.
+    std::size_t NextDelimiter(std::size_t from);
+
+    const char* text_ = nullptr;
+    const char* delim_ = nullptr;
+    std::size_t size_ = 0, delim_size_ = 0;
+    std::size_t begin_ = kEnd, end_ = 0;  // the current piece
+    // For a one-character delimiter: those not yet passed in the bytes
+    // [base_, scanned_), as bits from base_.
+    std::size_t base_ = 0, scanned_ = 0;
+    std::uint64_t mask_ = 0;
+  };
+
+  PieceRange(std::string_view S, std::string_view Delim) : s_(S), d_(Delim) {}
+  iterator begin() const {
+    return iterator(s_, d_);
+  }
+  iterator end() const {
+    return iterator();
+  }
+
+ private:
+  std::string_view s_, d_;
+};
+
+inline PieceRange Pieces(std::string_view S, std::string_view Delim) {
+  return PieceRange(S, Delim);
+}
+
 // S with pieces First to Last replaced by Value, the SET $PIECE rule:
 // - First beyond the last piece: S, then Delim repeated until piece First
 //   exists, then Value ("a", "^", 3, "X" gives "a^^X"); Last plays no part.
@@ -76,6 +173,15 @@ std::string SetPieces(std::string_view S, std::string_view Delim, std::int64_t F
 //   SetPiece("A^B^C", "^", 2, "X") == "A^X^C";  SetPiece("", "^", 3, "X") == "^^X"
 std::string SetPiece(std::string_view S, std::string_view Delim, std::int64_t N,
                      std::string_view Value, std::int64_t Limit = MaxTextLength);
+
+// SetPieces and SetPiece done to S itself (M's SET $PIECE(S,...)=Value): S's
+// storage is kept where it has room, and only the characters after the
+// change move. On a refusal S is left as it was.
+//   std::string s = "A^B^C";  SetPieceInPlace(s, "^", 2, "XY");  // s == "A^XY^C"
+void SetPiecesInPlace(std::string& S, std::string_view Delim, std::int64_t First, std::int64_t Last,
+                      std::string_view Value, std::int64_t Limit = MaxTextLength);
+void SetPieceInPlace(std::string& S, std::string_view Delim, std::int64_t N, std::string_view Value,
+                     std::int64_t Limit = MaxTextLength);
 
 // Characters From to To of S, 1-based and inclusive: a From below 1 counts
 // as 1 and a To past the end as the end; "" when To is below From or From is
@@ -115,5 +221,15 @@ std::string JustifyL(std::string_view S, std::int64_t Width, std::int64_t Limit 
 std::string JustifyR(std::string_view S, std::int64_t Width, std::int64_t Limit = MaxTextLength);
 
 }  // namespace Mumps
+
+#if defined(__cpp_lib_ranges)
+#include <ranges>
+// The pieces are views into S, not into the range, and copying the range is
+// cheap: it works with std::views and std::ranges algorithms as it is.
+template <>
+inline constexpr bool std::ranges::enable_borrowed_range<Mumps::PieceRange> = true;
+template <>
+inline constexpr bool std::ranges::enable_view<Mumps::PieceRange> = true;
+#endif
 
 #endif  // MUMPS_MUMPS_H

@@ -1,151 +1,250 @@
 #include "Scan.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstring>
 
-#if defined(__SSE2__) && defined(__x86_64__)
-#include <immintrin.h>
-#define MUMPS_SSE2 1
-// AVX2 code is compiled for its own functions and chosen at run time.
-#define MUMPS_AVX2 __attribute__((target("avx2")))
-#endif
+#include "ScanKernels.h"
 
 namespace Mumps::detail {
 
 namespace {
-constexpr std::size_t npos = std::string_view::npos;
+
+// How often each byte value turns up in M records, on a scale of 0 to 255:
+// the delimiters and spaces first, then digits and letters by their English
+// frequency, control characters and bytes from 0x80 up last. Only the order
+// matters: the needle's two rarest bytes filter its starting places.
+constexpr std::array<unsigned char, 256> kFrequency = [] {
+  std::array<unsigned char, 256> f{};
+  for (int c = 0x20; c < 0x7F; ++c) f[c] = 60;  // other punctuation
+  f[0] = 40;
+  f['\t'] = f['\n'] = f['\r'] = 50;
+  for (int c = '0'; c <= '9'; ++c) f[c] = 200;
+  constexpr const char* kByFrequency = "etaoinshrdlcumwfgypbvkjxqz";
+  for (int i = 0; i < 26; ++i) {
+    f[static_cast<unsigned char>(kByFrequency[i])] = static_cast<unsigned char>(230 - 4 * i);
+    f[static_cast<unsigned char>(kByFrequency[i] - 'a' + 'A')] =
+        static_cast<unsigned char>(220 - 4 * i);
+  }
+  f[' '] = 255;
+  f['^'] = 250;
+  for (const char c : {',', '|', ';', ':', '.', '-', '/', '=', '"', '~'})
+    f[static_cast<unsigned char>(c)] = 235;
+  return f;
+}();
+
+}  // namespace
+
+Needle::Needle(std::string_view sub) : text(sub) {
+  if (sub.size() < 2) return;
+  auto rank = [&](std::size_t i) { return kFrequency[static_cast<unsigned char>(sub[i])]; };
+  std::size_t rarest = 0;
+  for (std::size_t i = 1; i < sub.size(); ++i)
+    if (rank(i) < rank(rarest)) rarest = i;
+  // The second place prefers another byte value: two places of the same byte
+  // filter little in a run of it.
+  std::size_t second = rarest == 0 ? 1 : 0;
+  for (std::size_t i = 0; i < sub.size(); ++i) {
+    if (i == rarest) continue;
+    const bool other = sub[i] != sub[rarest], second_other = sub[second] != sub[rarest];
+    if ((other && !second_other) || (other == second_other && rank(i) < rank(second))) second = i;
+  }
+  near = std::min(rarest, second);
+  far = std::max(rarest, second);
+}
+
+void ByteMap::Finish() {
+  unsigned diff = 0;
+  int first = -1, last = -1;
+  for (int v = 0; v < 256; ++v) {
+    if (table[v] == v) continue;
+    if (diff < static_cast<unsigned>(kFewMax)) {
+      few_from[diff] = static_cast<unsigned char>(v);
+      few_to[diff] = table[v];
+    }
+    ++diff;
+    if (first < 0) first = v;
+    last = v;
+  }
+  if (diff == 0) {
+    shape = Shape::Identity;
+    return;
+  }
+  // One run of bytes that all move by the same amount, as A-Z to a-z.
+  const auto run_shift = static_cast<unsigned char>(table[first] - first);
+  bool run = diff == static_cast<unsigned>(last - first + 1);
+  for (int v = first; run && v <= last; ++v)
+    run = static_cast<unsigned char>(table[v] - v) == run_shift;
+  if (run && diff > static_cast<unsigned>(kFewMax)) {
+    shape = Shape::Range;
+    low = static_cast<unsigned char>(first);
+    count = static_cast<unsigned char>(diff);  // at most 255: identity elsewhere
+    shift = run_shift;
+    return;
+  }
+  if (diff <= static_cast<unsigned>(kFewMax)) {
+    shape = Shape::Few;
+    few = static_cast<unsigned char>(diff);
+    return;
+  }
+  shape = Shape::General;
+  for (int h = 0; h < 16; ++h) {
+    // Each half of the table telescopes: row h holds T[h] ^ T[h - 1], and
+    // the lookup XORs rows 0 to h of its half.
+    for (int lo = 0; lo < 16; ++lo) {
+      const unsigned char before = h % 8 == 0 ? 0 : table[(h - 1) * 16 + lo];
+      rows[h][lo] = table[h * 16 + lo] ^ before;
+    }
+  }
 }
 
 namespace {
 
-#ifdef MUMPS_SSE2
-std::size_t CountSse2(const char* p, std::size_t n, char c) {
-  std::size_t total = 0;
-  std::size_t i = 0;
-  const __m128i needle = _mm_set1_epi8(c);
-  const __m128i zero = _mm_setzero_si128();
-  while (n - i >= 64) {
-    // Byte lanes count to 255 at most, so fold them into 64-bit sums in rounds.
-    const std::size_t blocks = std::min<std::size_t>((n - i) / 64, 255);
-    __m128i a0 = zero, a1 = zero, a2 = zero, a3 = zero;
-    for (std::size_t b = 0; b < blocks; ++b, i += 64) {
-      const auto* q = reinterpret_cast<const __m128i*>(p + i);
-      a0 = _mm_sub_epi8(a0, _mm_cmpeq_epi8(_mm_loadu_si128(q), needle));
-      a1 = _mm_sub_epi8(a1, _mm_cmpeq_epi8(_mm_loadu_si128(q + 1), needle));
-      a2 = _mm_sub_epi8(a2, _mm_cmpeq_epi8(_mm_loadu_si128(q + 2), needle));
-      a3 = _mm_sub_epi8(a3, _mm_cmpeq_epi8(_mm_loadu_si128(q + 3), needle));
-    }
-    const __m128i s = _mm_add_epi64(_mm_add_epi64(_mm_sad_epu8(a0, zero), _mm_sad_epu8(a1, zero)),
-                                    _mm_add_epi64(_mm_sad_epu8(a2, zero), _mm_sad_epu8(a3, zero)));
-    total += static_cast<std::size_t>(_mm_cvtsi128_si64(s)) +
-             static_cast<std::size_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(s, s)));
+// The kernels written in plain C++: the path on processors without SIMD
+// kernels, and the reference the SIMD kernels are tested against.
+
+std::size_t CountScalar(const char* p, std::size_t n, char c) {
+  return static_cast<std::size_t>(std::count(p, p + n, c));
+}
+
+std::size_t FindScalar(const char* p, std::size_t size, const Needle& needle, std::size_t from) {
+  const std::string_view sub = needle.text;
+  const std::size_t last = size - sub.size();  // last starting place
+  const char a = sub[needle.near], b = sub[needle.far];
+  for (std::size_t i = from; i <= last;) {
+    const void* hit = std::memchr(p + i + needle.near, a, last - i + 1);
+    if (hit == nullptr) return npos;
+    i = static_cast<std::size_t>(static_cast<const char*>(hit) - p) - needle.near;
+    if (p[i + needle.far] == b && std::memcmp(p + i, sub.data(), sub.size()) == 0) return i;
+    ++i;
   }
-  for (; i < n; ++i) total += p[i] == c;
-  return total;
+  return npos;
 }
 
-MUMPS_AVX2 std::size_t CountAvx2(const char* p, std::size_t n, char c) {
-  std::size_t total = 0;
-  std::size_t i = 0;
-  const __m256i needle = _mm256_set1_epi8(c);
-  const __m256i zero = _mm256_setzero_si256();
-  while (n - i >= 128) {
-    const std::size_t blocks = std::min<std::size_t>((n - i) / 128, 255);
-    __m256i a0 = zero, a1 = zero, a2 = zero, a3 = zero;
-    for (std::size_t b = 0; b < blocks; ++b, i += 128) {
-      const auto* q = reinterpret_cast<const __m256i*>(p + i);
-      a0 = _mm256_sub_epi8(a0, _mm256_cmpeq_epi8(_mm256_loadu_si256(q), needle));
-      a1 = _mm256_sub_epi8(a1, _mm256_cmpeq_epi8(_mm256_loadu_si256(q + 1), needle));
-      a2 = _mm256_sub_epi8(a2, _mm256_cmpeq_epi8(_mm256_loadu_si256(q + 2), needle));
-      a3 = _mm256_sub_epi8(a3, _mm256_cmpeq_epi8(_mm256_loadu_si256(q + 3), needle));
-    }
-    const __m256i s =
-        _mm256_add_epi64(_mm256_add_epi64(_mm256_sad_epu8(a0, zero), _mm256_sad_epu8(a1, zero)),
-                         _mm256_add_epi64(_mm256_sad_epu8(a2, zero), _mm256_sad_epu8(a3, zero)));
-    const __m128i half = _mm_add_epi64(_mm256_castsi256_si128(s), _mm256_extracti128_si256(s, 1));
-    total += static_cast<std::size_t>(_mm_cvtsi128_si64(half)) +
-             static_cast<std::size_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(half, half)));
+std::size_t NthScalar(const char* p, std::size_t n, char c, std::uint64_t k, std::uint64_t* found) {
+  std::uint64_t seen = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (p[i] == c && ++seen == k) return i;
   }
-  // Leaving the upper halves dirty would slow every SSE instruction after.
-  _mm256_zeroupper();
-  return total + CountSse2(p + i, n - i, c);
+  *found += seen;
+  return npos;
 }
 
-// Starting places i to i + 15 (or 31) are tested at once: those where both
-// the first and the last character of `sub` match are compared in full.
-std::size_t FindSse2(const char* p, std::size_t size, std::string_view sub, std::size_t i) {
-  const std::size_t n = sub.size();
-  const __m128i first = _mm_set1_epi8(sub.front());
-  const __m128i last = _mm_set1_epi8(sub.back());
-  for (; size - i >= n - 1 + 16; i += 16) {
-    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + n - 1));
-    auto mask = static_cast<unsigned>(
-        _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(a, first), _mm_cmpeq_epi8(b, last))));
-    for (; mask != 0; mask &= mask - 1) {
-      const std::size_t at = i + static_cast<std::size_t>(std::countr_zero(mask));
-      if (std::memcmp(p + at + 1, sub.data() + 1, n - 2) == 0) return at;
-    }
+std::uint64_t Mask64Scalar(const char* p, char c) {
+  std::uint64_t mask = 0;
+  for (int i = 0; i < 64; ++i) mask |= static_cast<std::uint64_t>(p[i] == c) << i;
+  return mask;
+}
+
+void MapScalar(const ByteMap& map, const unsigned char* in, std::size_t n, unsigned char* out) {
+  for (std::size_t i = 0; i < n; ++i) out[i] = map.table[in[i]];
+}
+
+std::size_t MapDeleteScalar(const ByteMap& map, const unsigned char* in, std::size_t n,
+                            unsigned char* out) {
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const unsigned char to = map.table[in[i]];
+    out[kept] = to;
+    kept += to != map.sentinel;
   }
-  return std::string_view(p, size).find(sub, i);
+  return kept;
 }
-
-MUMPS_AVX2 std::size_t FindAvx2(const char* p, std::size_t size, std::string_view sub,
-                                std::size_t i) {
-  const std::size_t n = sub.size();
-  const __m256i first = _mm256_set1_epi8(sub.front());
-  const __m256i last = _mm256_set1_epi8(sub.back());
-  for (; size - i >= n - 1 + 32; i += 32) {
-    const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i));
-    const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i + n - 1));
-    auto mask = static_cast<unsigned>(_mm256_movemask_epi8(
-        _mm256_and_si256(_mm256_cmpeq_epi8(a, first), _mm256_cmpeq_epi8(b, last))));
-    for (; mask != 0; mask &= mask - 1) {
-      const std::size_t at = i + static_cast<std::size_t>(std::countr_zero(mask));
-      if (std::memcmp(p + at + 1, sub.data() + 1, n - 2) == 0) {
-        _mm256_zeroupper();
-        return at;
-      }
-    }
-  }
-  _mm256_zeroupper();
-  return FindSse2(p, size, sub, i);
-}
-
-struct Kernels {
-  std::size_t (*count)(const char*, std::size_t, char);
-  std::size_t (*find)(const char*, std::size_t, std::string_view, std::size_t);
-};
-
-const Kernels& Best() {
-  static const Kernels kernels =
-      __builtin_cpu_supports("avx2") ? Kernels{CountAvx2, FindAvx2} : Kernels{CountSse2, FindSse2};
-  return kernels;
-}
-#endif
 
 }  // namespace
 
-std::size_t CountByte(const char* p, std::size_t n, char c) {
-#ifdef MUMPS_SSE2
-  return Best().count(p, n, c);
+const Kernels kScalarKernels = {CountScalar,  FindScalar, NthScalar,
+                                Mask64Scalar, MapScalar,  MapDeleteScalar};
+
+namespace {
+
+const Kernels* Best() {
+#ifdef MUMPS_X86
+  if (__builtin_cpu_supports("avx2")) return &kAvx2Kernels;
+  return &kSse2Kernels;
 #else
-  return static_cast<std::size_t>(std::count(p, p + n, c));
+  return &kScalarKernels;
 #endif
+}
+
+// The first call through the table picks the processor's best kernels and
+// swaps them in, so no later call pays for the choice.
+template <auto Member, class... Args>
+auto Resolve(Args... args) {
+  const Kernels* best = Best();
+  const Kernels* initial = &kResolving;
+  active_kernels.compare_exchange_strong(initial, best, std::memory_order_relaxed);
+  return (K().*Member)(args...);
+}
+
+}  // namespace
+
+const Kernels kResolving = {
+    Resolve<&Kernels::count, const char*, std::size_t, char>,
+    Resolve<&Kernels::find, const char*, std::size_t, const Needle&, std::size_t>,
+    Resolve<&Kernels::nth, const char*, std::size_t, char, std::uint64_t, std::uint64_t*>,
+    Resolve<&Kernels::mask64, const char*, char>,
+    Resolve<&Kernels::map, const ByteMap&, const unsigned char*, std::size_t, unsigned char*>,
+    Resolve<&Kernels::map_delete, const ByteMap&, const unsigned char*, std::size_t,
+            unsigned char*>,
+};
+
+// Constant-initialised, so calls made while other globals are being
+// constructed find it set.
+std::atomic<const Kernels*> active_kernels{&kResolving};
+
+bool KernelSupported(Kernel kernel) {
+  switch (kernel) {
+    case Kernel::Scalar:
+      return true;
+#ifdef MUMPS_X86
+    case Kernel::Sse2:
+      return true;
+    case Kernel::Avx2:
+      return __builtin_cpu_supports("avx2");
+#endif
+    default:
+      return false;
+  }
+}
+
+Kernel ActiveKernel() {
+  const Kernels* now = active_kernels.load(std::memory_order_relaxed);
+  if (now == &kResolving) now = Best();
+#ifdef MUMPS_X86
+  if (now == &kAvx2Kernels) return Kernel::Avx2;
+  if (now == &kSse2Kernels) return Kernel::Sse2;
+#endif
+  return Kernel::Scalar;
+}
+
+void UseKernel(Kernel kernel) {
+  const Kernels* chosen = &kScalarKernels;
+#ifdef MUMPS_X86
+  if (kernel == Kernel::Sse2) chosen = &kSse2Kernels;
+  if (kernel == Kernel::Avx2 && KernelSupported(kernel)) chosen = &kAvx2Kernels;
+#endif
+  active_kernels.store(chosen, std::memory_order_relaxed);
+}
+
+std::size_t CountByte(const char* p, std::size_t n, char c) {
+  return K().count(p, n, c);
+}
+
+std::size_t FindText(std::string_view s, const Needle& sub, std::size_t from) {
+  if (from > s.size() || s.size() - from < sub.text.size()) return npos;
+  if (sub.text.size() == 1) {
+    const void* hit = std::memchr(s.data() + from, sub.text[0], s.size() - from);
+    return hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - s.data()) : npos;
+  }
+  return K().find(s.data(), s.size(), sub, from);
 }
 
 std::size_t FindText(std::string_view s, std::string_view sub, std::size_t from) {
   if (from > s.size() || s.size() - from < sub.size()) return npos;
-  if (sub.size() == 1) {
-    const void* hit = std::memchr(s.data() + from, sub[0], s.size() - from);
-    return hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - s.data()) : npos;
-  }
-#ifdef MUMPS_SSE2
-  return Best().find(s.data(), s.size(), sub, from);
-#else
-  return s.find(sub, from);
-#endif
+  if (sub.size() == 1) return FindText(s, Needle(sub), from);
+  return K().find(s.data(), s.size(), Needle(sub), from);
 }
 
 std::size_t FindNthByte(const char* p, std::size_t n, char c, std::uint64_t k,
@@ -154,43 +253,15 @@ std::size_t FindNthByte(const char* p, std::size_t n, char c, std::uint64_t k,
     if (const void* hit = std::memchr(p, c, n)) return static_cast<const char*>(hit) - p;
     return npos;
   }
-  // Count whole chunks until the k-th lies inside one, then pin it down. Chunks
-  // start small so that a near occurrence is not preceded by a long count.
-  std::uint64_t seen = 0;
-  std::size_t i = 0;
-  std::size_t chunk = 256;
-  while (n - i > chunk) {
-    const std::size_t cnt = CountByte(p + i, chunk, c);
-    if (seen + cnt >= k) break;
-    seen += cnt;
-    i += chunk;
-    chunk = std::min<std::size_t>(chunk * 2, 16384);
-  }
-#ifdef MUMPS_SSE2
-  const __m128i needle = _mm_set1_epi8(c);
-  for (; n - i >= 16; i += 16) {
-    unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(
-        _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)), needle)));
-    const unsigned hits = static_cast<unsigned>(std::popcount(mask));
-    if (seen + hits >= k) {
-      for (std::uint64_t skip = k - seen - 1; skip > 0; --skip) mask &= mask - 1;
-      return i + static_cast<std::size_t>(std::countr_zero(mask));
-    }
-    seen += hits;
-  }
-#endif
-  for (; i < n; ++i) {
-    if (p[i] == c && ++seen == k) return i;
-  }
-  *found += seen;
-  return npos;
+  return K().nth(p, n, c, k, found);
 }
 
 std::uint64_t Delimiters::Count() const {
   if (d_.empty()) return 0;
   if (d_.size() == 1) return CountByte(s_.data(), s_.size(), d_[0]);
   std::uint64_t count = 0;
-  for (std::size_t at = FindText(s_, d_, 0); at != npos; at = FindText(s_, d_, at + d_.size()))
+  for (std::size_t at = FindText(s_, needle_, 0); at != npos;
+       at = FindText(s_, needle_, at + d_.size()))
     ++count;
   return count;
 }
@@ -201,7 +272,8 @@ std::size_t Delimiters::Nth(std::size_t from, std::uint64_t k, std::uint64_t* fo
     const std::size_t at = FindNthByte(s_.data() + from, s_.size() - from, d_[0], k, found);
     return at == npos ? npos : from + at;
   }
-  for (std::size_t at = FindText(s_, d_, from); at != npos; at = FindText(s_, d_, at + d_.size())) {
+  for (std::size_t at = FindText(s_, needle_, from); at != npos;
+       at = FindText(s_, needle_, at + d_.size())) {
     if (--k == 0) return at;
     ++*found;
   }

@@ -1,20 +1,85 @@
-// Byte scanning behind the piece functions. Not part of the public interface.
+// Byte scanning and mapping behind the library's functions. Not part of the
+// public interface: its users are the library and the library's own tests.
 #ifndef MUMPS_SCAN_H
 #define MUMPS_SCAN_H
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
 namespace Mumps::detail {
 
+inline constexpr std::size_t npos = std::string_view::npos;
+
+// A text to look for, with the two places whose bytes filter the starting
+// places: the rarest bytes by a fixed table of how often bytes occur in
+// records, so that a frequent delimiter does not flood the filter.
+struct Needle {
+  explicit Needle(std::string_view text);
+  std::string_view text;
+  std::size_t near = 0, far = 0;  // near < far, both inside text (size >= 2)
+};
+
+// A byte-to-byte table with the cheapest way to apply it. Deleted bytes map
+// to `sentinel`, a value no kept byte maps to, so that one compare finds them.
+struct ByteMap {
+  enum class Shape : unsigned char { Identity, Few, Range, General };
+  static constexpr int kFewMax = 4;
+
+  Shape shape = Shape::Identity;
+  bool deletes = false;
+  unsigned char sentinel = 0;
+  unsigned char few = 0;  // Few: bytes few_from[i] become few_to[i]
+  unsigned char few_from[kFewMax] = {}, few_to[kFewMax] = {};
+  // Range: a byte in [low, low + count) gains `shift`, modulo 256.
+  unsigned char low = 0, count = 0, shift = 0;
+  alignas(16) unsigned char table[256] = {};
+  // General: XOR differences of successive 16-entry rows, for pshufb.
+  alignas(16) unsigned char rows[16][16] = {};
+
+  // Works out the shape and the tables from `table` and `deletes`.
+  void Finish();
+};
+
+struct Kernels {
+  std::size_t (*count)(const char* p, std::size_t n, char c);
+  // Leftmost occurrence of the needle starting in [from, size - needle size].
+  std::size_t (*find)(const char* p, std::size_t size, const Needle& needle, std::size_t from);
+  // Offset of the k-th c in [p, p + n), k >= 1; npos, adding the count to *found.
+  std::size_t (*nth)(const char* p, std::size_t n, char c, std::uint64_t k, std::uint64_t* found);
+  // Bit i set when p[i] == c, for the 64 bytes at p.
+  std::uint64_t (*mask64)(const char* p, char c);
+  // out[i] = map(in[i]), for a map that deletes nothing.
+  void (*map)(const ByteMap& map, const unsigned char* in, std::size_t n, unsigned char* out);
+  // The mapped bytes that are not deleted, in order; returns how many.
+  std::size_t (*map_delete)(const ByteMap& map, const unsigned char* in, std::size_t n,
+                            unsigned char* out);
+};
+
+// The instruction sets the kernels are written for.
+enum class Kernel { Scalar, Sse2, Avx2 };
+
+// Whether this processor runs `kernel`.
+bool KernelSupported(Kernel kernel);
+// The kernels in use: the best the processor has, unless UseKernel chose.
+Kernel ActiveKernel();
+// Switches every later call to `kernel`, which must be supported. For tests,
+// which compare the kernels; not to be called while other threads scan.
+void UseKernel(Kernel kernel);
+
+extern std::atomic<const Kernels*> active_kernels;
+inline const Kernels& K() {
+  return *active_kernels.load(std::memory_order_relaxed);
+}
+
 // Number of bytes equal to c in [p, p + n).
 std::size_t CountByte(const char* p, std::size_t n, char c);
 
 // Offset of the leftmost `sub` in `s` at or after `from`, npos if none; sub
-// is not empty. Like std::string_view::find, but it tests a whole block of
-// starting places at once by their first and last characters.
+// is not empty.
 std::size_t FindText(std::string_view s, std::string_view sub, std::size_t from);
+std::size_t FindText(std::string_view s, const Needle& sub, std::size_t from);
 
 // Offset of the k-th byte equal to c in [p, p + n), k >= 1. When fewer than k
 // occur, returns npos and adds how many there were to *found.
@@ -24,7 +89,8 @@ std::size_t FindNthByte(const char* p, std::size_t n, char c, std::uint64_t k,
 // Walks the non-overlapping occurrences of a delimiter in a text.
 class Delimiters {
  public:
-  Delimiters(std::string_view text, std::string_view delim) : s_(text), d_(delim) {}
+  Delimiters(std::string_view text, std::string_view delim)
+      : s_(text), d_(delim), needle_(delim.size() > 1 ? delim : std::string_view()) {}
 
   // Number of occurrences in the whole text; 0 for the empty delimiter.
   std::uint64_t Count() const;
@@ -39,6 +105,7 @@ class Delimiters {
  private:
   std::string_view s_;
   std::string_view d_;
+  Needle needle_;
 };
 
 }  // namespace Mumps::detail

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
+#include <ranges>
 #include <string>
 #include <vector>
 
@@ -192,13 +194,70 @@ TEST(GetPieces, AgreesWithPlainCutOnRandomTexts) {
     const auto pieces = Split(s, d);
     const auto count = static_cast<std::int64_t>(pieces.size());
     ASSERT_EQ(PieceCount(s, d), count) << "round " << round;
+    std::vector<std::string> walked;
+    for (std::string_view piece : Pieces(s, d)) walked.emplace_back(piece);
+    ASSERT_EQ(walked, pieces) << "round " << round;
     for (int probe = 0; probe < 8; ++probe) {
       const auto first = std::uniform_int_distribution<std::int64_t>(1, count)(rng);
       const auto last = std::uniform_int_distribution<std::int64_t>(first, count)(rng);
       ASSERT_EQ(GetPiece(s, d, first), pieces[first - 1]) << "round " << round;
       ASSERT_EQ(GetPieces(s, d, first, last), Join(pieces, first, last, d)) << "round " << round;
+      ASSERT_EQ(GetPieceView(s, d, first), pieces[first - 1]) << "round " << round;
+      ASSERT_EQ(GetPiecesView(s, d, first, last), Join(pieces, first, last, d))
+          << "round " << round;
     }
   }
+}
+
+// The range yields what GetPieceView gives, piece by piece, as views into
+// the text itself.
+TEST(Pieces, WalksEveryPieceAsAViewIntoTheText) {
+  struct Case {
+    std::string s, d;
+    std::vector<std::string> want;
+  } cases[] = {
+      {S, "^", {"ABC", "DEF", "GHI", "JKL", "MNO", "PQR", "STU", "VWX", "YZ"}},
+      {"", "^", {""}},
+      {"^", "^", {"", ""}},
+      {"A^B^", "^", {"A", "B", ""}},
+      {"abc", "", {"abc"}},
+      {"a^^^b", "^^", {"a", "^b"}},
+      {std::string("\0x\0", 3), std::string("\0", 1), {"", "x", ""}},
+      // Delimiters on both sides of the 64-byte windows the scan uses.
+      {std::string(63, 'x') + "^^" + std::string(63, 'y') + "^",
+       "^",
+       {std::string(63, 'x'), "", std::string(63, 'y'), ""}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("'" + c.s + "' by '" + c.d + "'");
+    std::vector<std::string> got;
+    for (std::string_view piece : Pieces(c.s, c.d)) {
+      EXPECT_TRUE(piece.data() >= c.s.data() &&
+                  piece.data() + piece.size() <= c.s.data() + c.s.size());
+      got.emplace_back(piece);
+    }
+    EXPECT_EQ(got, c.want);
+  }
+}
+
+TEST(Pieces, IsAForwardRangeForTheStandardAlgorithms) {
+  const auto range = Pieces(S, "^");
+  static_assert(std::ranges::forward_range<decltype(range)>);
+  static_assert(std::ranges::view<PieceRange>);
+  static_assert(std::ranges::borrowed_range<PieceRange>);
+  EXPECT_EQ(std::ranges::distance(range), PieceCount(S, "^"));
+  auto it = std::ranges::find(range, "MNO");
+  EXPECT_EQ(std::ranges::distance(range.begin(), it), 4);
+  auto copy = it;  // multi-pass: a copy walks on its own
+  ++it;
+  EXPECT_EQ(*copy, "MNO");
+  EXPECT_EQ(*it, "PQR");
+  EXPECT_EQ(std::ranges::count_if(range, [](std::string_view p) { return p.size() == 3; }), 8);
+#if !defined(__clang__) || __clang_major__ >= 15  // older clang fails on libstdc++'s views
+  std::vector<std::string_view> firsts;
+  for (std::string_view piece : range | std::views::take(2)) firsts.push_back(piece);
+  EXPECT_EQ(firsts, (std::vector<std::string_view>{"ABC", "DEF"}));
+#endif
 }
 
 }  // namespace

@@ -161,9 +161,49 @@ TEST(SetPieces, AgreesWithThePieceByPieceRule) {
     for (auto& ch : s) ch = "a:^xb"[std::uniform_int_distribution<int>(0, 4)(rng)];
     auto number = [&] { return std::uniform_int_distribution<std::int64_t>(-2, 12)(rng); };
     const std::int64_t first = number(), last = number();
-    ASSERT_EQ(SetPieces(s, d, first, last, "V"), Model(s, d, first, last, "V"))
+    const std::string want = Model(s, d, first, last, "V");
+    ASSERT_EQ(SetPieces(s, d, first, last, "V"), want)
         << "'" << s << "' '" << d << "' " << first << ".." << last;
+    std::string in_place = s;
+    SetPiecesInPlace(in_place, d, first, last, "V");
+    ASSERT_EQ(in_place, want) << "in place: '" << s << "' '" << d << "' " << first << ".." << last;
   }
+}
+
+TEST(SetPiecesInPlace, ChangesTheTextWhereItLies) {
+  std::string s = S;
+  s.reserve(100);
+  const char* storage = s.data();
+  SetPieceInPlace(s, "^", 2, "XYZW");
+  EXPECT_EQ(s, "ABC^XYZW^GHI^JKL^MNO^PQR^STU^VWX^YZ");
+  SetPiecesInPlace(s, "^", 3, 8, "");
+  EXPECT_EQ(s, "ABC^XYZW^^YZ");
+  SetPieceInPlace(s, "^", 6, "end");
+  EXPECT_EQ(s, "ABC^XYZW^^YZ^^end");
+  SetPieceInPlace(s, "^", 1, "");
+  EXPECT_EQ(s, "^XYZW^^YZ^^end");
+  EXPECT_EQ(s.data(), storage) << "reallocated within its capacity";
+}
+
+TEST(SetPiecesInPlace, TakesPartsOfTheTextItself) {
+  // Value and delimiter may be views into the text that the edit moves.
+  std::string s = "A^B^C";
+  SetPieceInPlace(s, std::string_view(s).substr(1, 1), 1, std::string_view(s).substr(2));
+  EXPECT_EQ(s, "B^C^B^C");
+  s = "A^B^C";
+  SetPiecesInPlace(s, "^", 2, 0, "X");  // a Last of 0 puts the whole text after
+  EXPECT_EQ(s, "A^X^A^B^C");
+}
+
+TEST(SetPiecesInPlace, LeavesTheTextAloneWhenItRefuses) {
+  std::string s = S;
+  const std::size_t capacity = s.capacity();
+  EXPECT_THROW(SetPieceInPlace(s, "^", kMax64, "X"), std::length_error);
+  EXPECT_THROW(SetPieceInPlace(s, "^", 2, "XYZ", 33), std::length_error);  // the result is 34
+  EXPECT_EQ(s, S);
+  EXPECT_EQ(s.capacity(), capacity);
+  SetPieceInPlace(s, "^", 2, "XYZ", 34);
+  EXPECT_EQ(s, "ABC^XYZ^GHI^JKL^MNO^PQR^STU^VWX^YZ");
 }
 
 }  // namespace

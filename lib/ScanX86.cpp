@@ -1,0 +1,480 @@
+// The SSE2 and AVX2 kernels. AVX2 code is compiled for its own functions and
+// chosen at run time, so the library runs on any x86-64 processor.
+#include "ScanKernels.h"
+
+#ifdef MUMPS_X86
+
+#include <immintrin.h>
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstring>
+
+#define MUMPS_AVX2 __attribute__((target("avx2")))
+
+namespace Mumps::detail {
+
+namespace {
+
+// Bytes [i, n) of a block whose last 16 bytes end at n, as mask bits.
+inline unsigned TopBits(unsigned mask16, std::size_t count) {
+  return mask16 >> (16 - count);
+}
+
+inline unsigned EqMask16(const char* p, __m128i needle) {
+  return static_cast<unsigned>(_mm_movemask_epi8(
+      _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), needle)));
+}
+
+// Counts bytes [i, n) of p in blocks of 16; the last block reaches back
+// over counted bytes, so p must hold at least 16.
+inline std::size_t CountFrom(const char* p, std::size_t i, std::size_t n, __m128i needle) {
+  std::size_t total = 0;
+  for (; n - i >= 16; i += 16)
+    total += static_cast<std::size_t>(std::popcount(EqMask16(p + i, needle)));
+  if (i < n)
+    total += static_cast<std::size_t>(std::popcount(TopBits(EqMask16(p + n - 16, needle), n - i)));
+  return total;
+}
+
+std::size_t CountShortSse2(const char* p, std::size_t n, char c) {
+  if (n < 16) {
+    std::size_t total = 0;
+    for (std::size_t i = 0; i < n; ++i) total += p[i] == c;
+    return total;
+  }
+  return CountFrom(p, 0, n, _mm_set1_epi8(c));
+}
+
+std::size_t CountSse2(const char* p, std::size_t n, char c) {
+  if (n < 64) return CountShortSse2(p, n, c);
+  std::size_t total = 0;
+  std::size_t i = 0;
+  const __m128i needle = _mm_set1_epi8(c);
+  const __m128i zero = _mm_setzero_si128();
+  while (n - i >= 64) {
+    // Byte lanes count to 255 at most, so fold them into 64-bit sums in rounds.
+    const std::size_t blocks = std::min<std::size_t>((n - i) / 64, 255);
+    __m128i a0 = zero, a1 = zero, a2 = zero, a3 = zero;
+    for (std::size_t b = 0; b < blocks; ++b, i += 64) {
+      const auto* q = reinterpret_cast<const __m128i*>(p + i);
+      a0 = _mm_sub_epi8(a0, _mm_cmpeq_epi8(_mm_loadu_si128(q), needle));
+      a1 = _mm_sub_epi8(a1, _mm_cmpeq_epi8(_mm_loadu_si128(q + 1), needle));
+      a2 = _mm_sub_epi8(a2, _mm_cmpeq_epi8(_mm_loadu_si128(q + 2), needle));
+      a3 = _mm_sub_epi8(a3, _mm_cmpeq_epi8(_mm_loadu_si128(q + 3), needle));
+    }
+    const __m128i s = _mm_add_epi64(_mm_add_epi64(_mm_sad_epu8(a0, zero), _mm_sad_epu8(a1, zero)),
+                                    _mm_add_epi64(_mm_sad_epu8(a2, zero), _mm_sad_epu8(a3, zero)));
+    total += static_cast<std::size_t>(_mm_cvtsi128_si64(s)) +
+             static_cast<std::size_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(s, s)));
+  }
+  return total + CountFrom(p, i, n, needle);
+}
+
+// Starting places i to i + 15 whose two filter bytes match.
+inline unsigned FilterSse2(const char* p, std::size_t i, const Needle& nd, __m128i a, __m128i b) {
+  const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + nd.near));
+  const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + nd.far));
+  return static_cast<unsigned>(
+      _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(x, a), _mm_cmpeq_epi8(y, b))));
+}
+
+inline bool Confirm(const char* p, std::size_t at, const Needle& nd) {
+  return std::memcmp(p + at, nd.text.data(), nd.text.size()) == 0;
+}
+
+std::size_t FindSse2(const char* p, std::size_t size, const Needle& nd, std::size_t i) {
+  const std::size_t last = size - nd.text.size();
+  if (last - i + 1 < 16) {
+    // Too few starting places for one block unless it can reach back.
+    if (last + 1 < 16) return kScalarKernels.find(p, size, nd, i);
+  }
+  const __m128i a = _mm_set1_epi8(nd.text[nd.near]);
+  const __m128i b = _mm_set1_epi8(nd.text[nd.far]);
+  for (; last - i + 1 >= 16; i += 16) {
+    for (unsigned mask = FilterSse2(p, i, nd, a, b); mask != 0; mask &= mask - 1) {
+      const std::size_t at = i + static_cast<std::size_t>(std::countr_zero(mask));
+      if (Confirm(p, at, nd)) return at;
+    }
+  }
+  if (i > last) return npos;
+  // The last block ends at the last starting place; the places before i in
+  // it were ruled out already.
+  const std::size_t j = last - 15;
+  unsigned mask = FilterSse2(p, j, nd, a, b) >> (i - j) << (i - j);
+  for (; mask != 0; mask &= mask - 1) {
+    const std::size_t at = j + static_cast<std::size_t>(std::countr_zero(mask));
+    if (Confirm(p, at, nd)) return at;
+  }
+  return npos;
+}
+
+// Counts whole chunks until the k-th lies inside one, then pins it down.
+// Chunks start small so that a near occurrence is not preceded by a long count.
+template <std::size_t (*Count)(const char*, std::size_t, char)>
+std::size_t NthX86(const char* p, std::size_t n, char c, std::uint64_t k, std::uint64_t* found) {
+  std::uint64_t seen = 0;
+  std::size_t i = 0;
+  std::size_t chunk = 256;
+  while (n - i > chunk) {
+    const std::size_t cnt = Count(p + i, chunk, c);
+    if (seen + cnt >= k) break;
+    seen += cnt;
+    i += chunk;
+    chunk = std::min<std::size_t>(chunk * 2, 16384);
+  }
+  const __m128i needle = _mm_set1_epi8(c);
+  for (; n - i >= 16; i += 16) {
+    unsigned mask = EqMask16(p + i, needle);
+    const auto hits = static_cast<unsigned>(std::popcount(mask));
+    if (seen + hits >= k) {
+      for (std::uint64_t skip = k - seen - 1; skip > 0; --skip) mask &= mask - 1;
+      return i + static_cast<std::size_t>(std::countr_zero(mask));
+    }
+    seen += hits;
+  }
+  for (; i < n; ++i) {
+    if (p[i] == c && ++seen == k) return i;
+  }
+  *found += seen;
+  return npos;
+}
+
+std::uint64_t Mask64Sse2(const char* p, char c) {
+  const __m128i needle = _mm_set1_epi8(c);
+  return static_cast<std::uint64_t>(EqMask16(p, needle)) |
+         static_cast<std::uint64_t>(EqMask16(p + 16, needle)) << 16 |
+         static_cast<std::uint64_t>(EqMask16(p + 32, needle)) << 32 |
+         static_cast<std::uint64_t>(EqMask16(p + 48, needle)) << 48;
+}
+
+// Applies `op` to blocks of W bytes; the short end goes through a buffer.
+template <std::size_t W, class Op>
+inline void MapBlocks(const unsigned char* in, std::size_t n, unsigned char* out, Op op) {
+  std::size_t i = 0;
+  for (; n - i >= W; i += W) op(in + i, out + i);
+  if (i < n) {
+    alignas(32) unsigned char buffer[W] = {};
+    std::memcpy(buffer, in + i, n - i);
+    op(buffer, buffer);
+    std::memcpy(out + i, buffer, n - i);
+  }
+}
+
+void MapSse2(const ByteMap& map, const unsigned char* in, std::size_t n, unsigned char* out) {
+  using V = __m128i;
+  auto load = [](const unsigned char* q) { return _mm_loadu_si128(reinterpret_cast<const V*>(q)); };
+  auto store = [](unsigned char* q, V v) { _mm_storeu_si128(reinterpret_cast<V*>(q), v); };
+  switch (map.shape) {
+    case ByteMap::Shape::Range: {
+      const V low = _mm_set1_epi8(static_cast<char>(map.low));
+      const V top = _mm_set1_epi8(static_cast<char>(map.count - 1));
+      const V shift = _mm_set1_epi8(static_cast<char>(map.shift));
+      MapBlocks<16>(in, n, out, [&](const unsigned char* s, unsigned char* d) {
+        const V x = load(s), t = _mm_sub_epi8(x, low);
+        const V inside = _mm_cmpeq_epi8(_mm_min_epu8(t, top), t);
+        store(d, _mm_add_epi8(x, _mm_and_si128(inside, shift)));
+      });
+      return;
+    }
+    case ByteMap::Shape::Few: {
+      V from[ByteMap::kFewMax], to[ByteMap::kFewMax];
+      for (int k = 0; k < map.few; ++k) {
+        from[k] = _mm_set1_epi8(static_cast<char>(map.few_from[k]));
+        to[k] = _mm_set1_epi8(static_cast<char>(map.few_to[k]));
+      }
+      MapBlocks<16>(in, n, out, [&](const unsigned char* s, unsigned char* d) {
+        const V x = load(s);
+        V r = x;
+        for (int k = 0; k < map.few; ++k) {
+          const V eq = _mm_cmpeq_epi8(x, from[k]);
+          r = _mm_or_si128(_mm_and_si128(eq, to[k]), _mm_andnot_si128(eq, r));
+        }
+        store(d, r);
+      });
+      return;
+    }
+    case ByteMap::Shape::Identity:
+      std::memcpy(out, in, n);
+      return;
+    case ByteMap::Shape::General:
+      // A 256-entry lookup needs pshufb, which SSE2 lacks.
+      kScalarKernels.map(map, in, n, out);
+      return;
+  }
+}
+
+std::size_t MapDeleteSse2(const ByteMap& map, const unsigned char* in, std::size_t n,
+                          unsigned char* out) {
+  return kScalarKernels.map_delete(map, in, n, out);
+}
+
+// ---- AVX2 ----
+
+MUMPS_AVX2 std::size_t CountAvx2(const char* p, std::size_t n, char c) {
+  if (n < 128) return CountShortSse2(p, n, c);
+  std::size_t total = 0;
+  std::size_t i = 0;
+  const __m256i needle = _mm256_set1_epi8(c);
+  const __m256i zero = _mm256_setzero_si256();
+  while (n - i >= 128) {
+    const std::size_t blocks = std::min<std::size_t>((n - i) / 128, 255);
+    __m256i a0 = zero, a1 = zero, a2 = zero, a3 = zero;
+    for (std::size_t b = 0; b < blocks; ++b, i += 128) {
+      const auto* q = reinterpret_cast<const __m256i*>(p + i);
+      a0 = _mm256_sub_epi8(a0, _mm256_cmpeq_epi8(_mm256_loadu_si256(q), needle));
+      a1 = _mm256_sub_epi8(a1, _mm256_cmpeq_epi8(_mm256_loadu_si256(q + 1), needle));
+      a2 = _mm256_sub_epi8(a2, _mm256_cmpeq_epi8(_mm256_loadu_si256(q + 2), needle));
+      a3 = _mm256_sub_epi8(a3, _mm256_cmpeq_epi8(_mm256_loadu_si256(q + 3), needle));
+    }
+    const __m256i s =
+        _mm256_add_epi64(_mm256_add_epi64(_mm256_sad_epu8(a0, zero), _mm256_sad_epu8(a1, zero)),
+                         _mm256_add_epi64(_mm256_sad_epu8(a2, zero), _mm256_sad_epu8(a3, zero)));
+    const __m128i half = _mm_add_epi64(_mm256_castsi256_si128(s), _mm256_extracti128_si256(s, 1));
+    total += static_cast<std::size_t>(_mm_cvtsi128_si64(half)) +
+             static_cast<std::size_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(half, half)));
+  }
+  // Leaving the upper halves dirty would slow every SSE instruction after.
+  _mm256_zeroupper();
+  return total + CountFrom(p, i, n, _mm_set1_epi8(c));
+}
+
+MUMPS_AVX2 inline unsigned FilterAvx2(const char* p, std::size_t i, const Needle& nd, __m256i a,
+                                      __m256i b) {
+  const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i + nd.near));
+  const __m256i y = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i + nd.far));
+  return static_cast<unsigned>(
+      _mm256_movemask_epi8(_mm256_and_si256(_mm256_cmpeq_epi8(x, a), _mm256_cmpeq_epi8(y, b))));
+}
+
+MUMPS_AVX2 std::size_t FindAvx2(const char* p, std::size_t size, const Needle& nd, std::size_t i) {
+  const std::size_t last = size - nd.text.size();
+  if (last + 1 < 32) return FindSse2(p, size, nd, i);
+  const __m256i a = _mm256_set1_epi8(nd.text[nd.near]);
+  const __m256i b = _mm256_set1_epi8(nd.text[nd.far]);
+  std::size_t result = npos;
+  auto check = [&](std::size_t base, unsigned mask) {
+    for (; mask != 0; mask &= mask - 1) {
+      const std::size_t at = base + static_cast<std::size_t>(std::countr_zero(mask));
+      if (Confirm(p, at, nd)) {
+        result = at;
+        return true;
+      }
+    }
+    return false;
+  };
+  // Two blocks a round, tested together, so a round without candidates costs
+  // one branch.
+  for (; last - i + 1 >= 64; i += 64) {
+    const unsigned m0 = FilterAvx2(p, i, nd, a, b), m1 = FilterAvx2(p, i + 32, nd, a, b);
+    if ((m0 | m1) != 0 && (check(i, m0) || check(i + 32, m1))) goto done;
+  }
+  for (; last - i + 1 >= 32; i += 32) {
+    if (check(i, FilterAvx2(p, i, nd, a, b))) goto done;
+  }
+  if (i <= last) {
+    const std::size_t j = last - 31;
+    check(j, FilterAvx2(p, j, nd, a, b) >> (i - j) << (i - j));
+  }
+done:
+  _mm256_zeroupper();
+  return result;
+}
+
+MUMPS_AVX2 std::uint64_t Mask64Avx2(const char* p, char c) {
+  const __m256i needle = _mm256_set1_epi8(c);
+  const auto lo = static_cast<std::uint32_t>(_mm256_movemask_epi8(
+      _mm256_cmpeq_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)), needle)));
+  const auto hi = static_cast<std::uint32_t>(_mm256_movemask_epi8(
+      _mm256_cmpeq_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32)), needle)));
+  _mm256_zeroupper();
+  return static_cast<std::uint64_t>(hi) << 32 | lo;
+}
+
+// Per-block operations of the AVX2 maps, each 32 bytes in, 32 bytes out.
+struct RangeAvx2 {
+  __m256i low, top, shift;
+  MUMPS_AVX2 explicit RangeAvx2(const ByteMap& m)
+      : low(_mm256_set1_epi8(static_cast<char>(m.low))),
+        top(_mm256_set1_epi8(static_cast<char>(m.count - 1))),
+        shift(_mm256_set1_epi8(static_cast<char>(m.shift))) {}
+  MUMPS_AVX2 __m256i operator()(__m256i x) const {
+    const __m256i t = _mm256_sub_epi8(x, low);
+    const __m256i inside = _mm256_cmpeq_epi8(_mm256_min_epu8(t, top), t);
+    return _mm256_add_epi8(x, _mm256_and_si256(inside, shift));
+  }
+};
+
+struct FewAvx2 {
+  __m256i from[ByteMap::kFewMax], to[ByteMap::kFewMax];
+  int few;
+  MUMPS_AVX2 explicit FewAvx2(const ByteMap& m) : few(m.few) {
+    for (int k = 0; k < ByteMap::kFewMax; ++k) {
+      from[k] = _mm256_set1_epi8(static_cast<char>(m.few_from[k]));
+      to[k] = _mm256_set1_epi8(static_cast<char>(m.few_to[k]));
+    }
+  }
+  MUMPS_AVX2 __m256i operator()(__m256i x) const {
+    __m256i r = x;
+    for (int k = 0; k < few; ++k) r = _mm256_blendv_epi8(r, to[k], _mm256_cmpeq_epi8(x, from[k]));
+    return r;
+  }
+};
+
+struct IdentityAvx2 {
+  explicit IdentityAvx2(const ByteMap&) {}
+  MUMPS_AVX2 __m256i operator()(__m256i x) const { return x; }
+};
+
+// Any 256-entry table in 16 lookups of 16 entries. Lanes below 0x80 see
+// rows 0 to 7, the others rows 8 to 15. In a lane whose high nibble is H,
+// the saturating adds leave bit 7 clear (so pshufb reads the row) for rows 0
+// to H of its half only, and those rows XOR to the table's row H.
+struct GeneralAvx2 {
+  __m256i rows[16];
+  MUMPS_AVX2 explicit GeneralAvx2(const ByteMap& m) {
+    for (int h = 0; h < 16; ++h)
+      rows[h] =
+          _mm256_broadcastsi128_si256(_mm_load_si128(reinterpret_cast<const __m128i*>(m.rows[h])));
+  }
+  MUMPS_AVX2 __m256i operator()(__m256i x) const {
+    const __m256i low_half = _mm256_xor_si256(x, _mm256_set1_epi8(0x70));
+    const __m256i high_half = _mm256_xor_si256(x, _mm256_set1_epi8(static_cast<char>(0xF0)));
+    __m256i r = _mm256_xor_si256(_mm256_shuffle_epi8(rows[0], low_half),
+                                 _mm256_shuffle_epi8(rows[8], high_half));
+    for (int h = 1; h < 8; ++h) {
+      const __m256i step = _mm256_set1_epi8(static_cast<char>(16 * h));
+      r = _mm256_xor_si256(r, _mm256_shuffle_epi8(rows[h], _mm256_adds_epu8(low_half, step)));
+      r = _mm256_xor_si256(r, _mm256_shuffle_epi8(rows[8 + h], _mm256_adds_epu8(high_half, step)));
+    }
+    return r;
+  }
+};
+
+template <class Op>
+MUMPS_AVX2 void MapWithAvx2(const ByteMap& map, const unsigned char* in, std::size_t n,
+                            unsigned char* out) {
+  const Op op(map);
+  std::size_t i = 0;
+  for (; n - i >= 64; i += 64) {
+    const __m256i x0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + i));
+    const __m256i x1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + i + 32));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), op(x0));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i + 32), op(x1));
+  }
+  if (n - i >= 32) {
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i),
+                        op(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + i))));
+    i += 32;
+  }
+  if (i < n) {
+    alignas(32) unsigned char buffer[32] = {};
+    std::memcpy(buffer, in + i, n - i);
+    _mm256_store_si256(reinterpret_cast<__m256i*>(buffer),
+                       op(_mm256_load_si256(reinterpret_cast<const __m256i*>(buffer))));
+    std::memcpy(out + i, buffer, n - i);
+  }
+  _mm256_zeroupper();
+}
+
+// For each 8-bit mask, the places of its set bits in order: the pshufb
+// control that packs the kept bytes of 8 to the front.
+constexpr std::array<std::uint64_t, 256> kPack = [] {
+  std::array<std::uint64_t, 256> t{};
+  for (unsigned m = 0; m < 256; ++m) {
+    std::uint64_t v = 0x8080808080808080u;
+    int k = 0;
+    for (int bit = 0; bit < 8; ++bit) {
+      if (m & (1u << bit)) {
+        v &= ~(std::uint64_t{0xFF} << (8 * k));
+        v |= std::uint64_t(bit) << (8 * k);
+        ++k;
+      }
+    }
+    t[m] = v;
+  }
+  return t;
+}();
+
+// Writes the kept bytes of v (bit i of keep for byte i) at out; the store is
+// 16 bytes wide, so out must have room for them.
+MUMPS_AVX2 inline unsigned char* Pack16(__m128i v, unsigned keep, unsigned char* out) {
+  const unsigned m0 = keep & 0xFF, m1 = keep >> 8;
+  const __m128i control = _mm_set_epi64x(static_cast<long long>(kPack[m1] + 0x0808080808080808u),
+                                         static_cast<long long>(kPack[m0]));
+  const __m128i packed = _mm_shuffle_epi8(v, control);
+  _mm_storel_epi64(reinterpret_cast<__m128i*>(out), packed);
+  out += std::popcount(m0);
+  _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_unpackhi_epi64(packed, packed));
+  return out + std::popcount(m1);
+}
+
+template <class Op>
+MUMPS_AVX2 std::size_t MapDeleteWithAvx2(const ByteMap& map, const unsigned char* in, std::size_t n,
+                                         unsigned char* out) {
+  const Op op(map);
+  const __m256i sentinel = _mm256_set1_epi8(static_cast<char>(map.sentinel));
+  unsigned char* at = out;
+  std::size_t i = 0;
+  // Each store stays inside the bytes already read: at <= out + i.
+  for (; n - i >= 32; i += 32) {
+    const __m256i r = op(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + i)));
+    const auto keep =
+        ~static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(r, sentinel)));
+    at = Pack16(_mm256_castsi256_si128(r), keep & 0xFFFF, at);
+    at = Pack16(_mm256_extracti128_si256(r, 1), keep >> 16, at);
+  }
+  if (i < n) {
+    alignas(32) unsigned char buffer[32] = {};
+    std::memcpy(buffer, in + i, n - i);
+    _mm256_store_si256(reinterpret_cast<__m256i*>(buffer),
+                       op(_mm256_load_si256(reinterpret_cast<const __m256i*>(buffer))));
+    for (std::size_t k = 0; k < n - i; ++k) {
+      *at = buffer[k];
+      at += buffer[k] != map.sentinel;
+    }
+  }
+  _mm256_zeroupper();
+  return static_cast<std::size_t>(at - out);
+}
+
+void MapAvx2(const ByteMap& map, const unsigned char* in, std::size_t n, unsigned char* out) {
+  switch (map.shape) {
+    case ByteMap::Shape::Identity:
+      std::memcpy(out, in, n);
+      return;
+    case ByteMap::Shape::Few:
+      return MapWithAvx2<FewAvx2>(map, in, n, out);
+    case ByteMap::Shape::Range:
+      return MapWithAvx2<RangeAvx2>(map, in, n, out);
+    case ByteMap::Shape::General:
+      return MapWithAvx2<GeneralAvx2>(map, in, n, out);
+  }
+}
+
+std::size_t MapDeleteAvx2(const ByteMap& map, const unsigned char* in, std::size_t n,
+                          unsigned char* out) {
+  switch (map.shape) {
+    case ByteMap::Shape::Identity:
+      return MapDeleteWithAvx2<IdentityAvx2>(map, in, n, out);
+    case ByteMap::Shape::Few:
+      return MapDeleteWithAvx2<FewAvx2>(map, in, n, out);
+    case ByteMap::Shape::Range:
+      return MapDeleteWithAvx2<RangeAvx2>(map, in, n, out);
+    case ByteMap::Shape::General:
+      break;
+  }
+  return MapDeleteWithAvx2<GeneralAvx2>(map, in, n, out);
+}
+
+}  // namespace
+
+const Kernels kSse2Kernels = {CountSse2,  FindSse2, NthX86<CountSse2>,
+                              Mask64Sse2, MapSse2,  MapDeleteSse2};
+const Kernels kAvx2Kernels = {CountAvx2,  FindAvx2, NthX86<CountAvx2>,
+                              Mask64Avx2, MapAvx2,  MapDeleteAvx2};
+
+}  // namespace Mumps::detail
+
+#endif  // MUMPS_X86

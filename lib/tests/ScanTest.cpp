@@ -1,0 +1,301 @@
+// Every scan kernel this processor runs, checked against plain loops at every
+// alignment and at every length up to two vectors past the widest, with all
+// byte values in the text, the byte looked for and the tables.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Mumps.h"
+#include "Scan.h"
+
+using namespace Mumps::detail;
+
+namespace {
+
+constexpr std::size_t kWidest = 32;
+constexpr std::size_t kLongest = 3 * kWidest + 1;
+
+const char* Name(Kernel k) {
+  switch (k) {
+    case Kernel::Scalar:
+      return "Scalar";
+    case Kernel::Sse2:
+      return "Sse2";
+    case Kernel::Avx2:
+      return "Avx2";
+  }
+  return "?";
+}
+
+class ScanKernel : public testing::TestWithParam<Kernel> {
+ protected:
+  void SetUp() override {
+    if (!KernelSupported(GetParam())) GTEST_SKIP() << "this processor lacks " << Name(GetParam());
+    before_ = ActiveKernel();
+    UseKernel(GetParam());
+  }
+  void TearDown() override {
+    if (KernelSupported(GetParam())) UseKernel(before_);
+  }
+
+  // A text of `n` bytes at `align` past a 64-byte boundary, with the bytes
+  // around it set to `c` so that reading outside it shows.
+  std::string_view Place(const std::string& text, std::size_t align, char c) {
+    buffer_.assign(64 + align + text.size() + 64, c);
+    std::memcpy(buffer_.data() + 64 + align, text.data(), text.size());
+    return {buffer_.data() + 64 + align, text.size()};
+  }
+
+  std::mt19937 rng_{20261223};
+  std::string Random(std::size_t n, std::string_view alphabet) {
+    std::string s(n, '\0');
+    for (auto& ch : s)
+      ch = alphabet[std::uniform_int_distribution<std::size_t>(0, alphabet.size() - 1)(rng_)];
+    return s;
+  }
+
+ private:
+  Kernel before_ = Kernel::Scalar;
+  std::vector<char> buffer_;
+};
+
+// The bytes the texts are drawn from: NUL, ASCII, high bytes, and those whose
+// sign or compare edges differ (0x7F, 0x80, 0xFF).
+const std::string kAlphabet("\0\x01^a\x7F\x80\xC3\xFF", 8);
+
+TEST_P(ScanKernel, CountsEveryByteValue) {
+  for (std::size_t n = 0; n <= kLongest; ++n) {
+    for (std::size_t align = 0; align < kWidest; ++align) {
+      const std::string text = Random(n, kAlphabet);
+      for (const char c : kAlphabet) {
+        const std::string_view s = Place(text, align, c);
+        ASSERT_EQ(CountByte(s.data(), s.size(), c),
+                  static_cast<std::size_t>(std::count(s.begin(), s.end(), c)))
+            << n << " bytes at " << align << ", byte " << int(static_cast<unsigned char>(c));
+      }
+    }
+  }
+  // Past the 255 blocks that a byte counter holds.
+  const std::string all(255 * 128 * 2 + 77, '\xFF');
+  EXPECT_EQ(CountByte(all.data(), all.size(), '\xFF'), all.size());
+}
+
+TEST_P(ScanKernel, FindsTheNthByte) {
+  for (std::size_t n = 0; n <= kLongest; ++n) {
+    for (std::size_t align = 0; align < kWidest; align += 3) {
+      const std::string text = Random(n, kAlphabet);
+      for (const char c : {'\0', '^', '\xFF'}) {
+        const std::string_view s = Place(text, align, c);
+        std::vector<std::size_t> at;
+        for (std::size_t i = 0; i < n; ++i)
+          if (s[i] == c) at.push_back(i);
+        for (std::uint64_t k = 1; k <= at.size() + 1; ++k) {
+          std::uint64_t found = 5;
+          const std::size_t got = FindNthByte(s.data(), s.size(), c, k, &found);
+          if (k <= at.size()) {
+            ASSERT_EQ(got, at[k - 1]) << n << " bytes at " << align << ", k " << k;
+          } else {
+            ASSERT_EQ(got, npos);
+            if (k > 1) {
+              ASSERT_EQ(found, 5 + at.size());  // adds to what it was given
+            }
+          }
+        }
+      }
+    }
+  }
+  // Through the growing chunks of a long text.
+  std::string long_text(100000, 'x');
+  for (std::size_t i = 7; i < long_text.size(); i += 7) long_text[i] = '^';
+  for (const std::uint64_t k : {1u, 2u, 36u, 37u, 1000u, 14285u}) {
+    std::uint64_t found = 0;
+    EXPECT_EQ(FindNthByte(long_text.data(), long_text.size(), '^', k, &found), 7 * k);
+  }
+  std::uint64_t found = 0;
+  EXPECT_EQ(FindNthByte(long_text.data(), long_text.size(), '^', 14286, &found), npos);
+  EXPECT_EQ(found, 14285u);
+}
+
+TEST_P(ScanKernel, MasksSixtyFourBytes) {
+  for (std::size_t align = 0; align < kWidest; ++align) {
+    const std::string text = Random(64, kAlphabet);
+    for (const char c : kAlphabet) {
+      const std::string_view s = Place(text, align, c);
+      std::uint64_t want = 0;
+      for (int i = 0; i < 64; ++i) want |= std::uint64_t{s[i] == c} << i;
+      ASSERT_EQ(K().mask64(s.data(), c), want) << "at " << align;
+    }
+  }
+}
+
+TEST_P(ScanKernel, FindsTextsWhateverTheirBytes) {
+  // Needles of frequent, rare and high bytes; the texts are made of the
+  // needle's own bytes, so near misses abound.
+  const std::string needles[] = {"^^",       "^a",           std::string("\0\xFF", 2),
+                                 "a^^a",     "\x80\x7F\x80", std::string("^\0^\0^", 5),
+                                 "aaaaaaaa^"};
+  for (const std::string& needle : needles) {
+    for (std::size_t n = 0; n <= kLongest; ++n) {
+      for (std::size_t align = 0; align < kWidest; align += 5) {
+        std::string text = Random(n, needle);
+        // Plant a copy now and then.
+        if (n >= needle.size() && n % 3 == 0) {
+          const std::size_t at =
+              std::uniform_int_distribution<std::size_t>(0, n - needle.size())(rng_);
+          text.replace(at, needle.size(), needle);
+        }
+        const std::string_view s = Place(text, align, needle[0]);
+        for (std::size_t from = 0; from <= n; from += 1 + n / 8) {
+          ASSERT_EQ(FindText(s, needle, from), s.find(needle, from))
+              << "needle of " << needle.size() << " in " << n << " bytes at " << align << " from "
+              << from;
+        }
+      }
+    }
+  }
+}
+
+// A table and the plain lookup it stands for.
+struct Table {
+  std::string name;
+  std::vector<int> to;  // -1 deletes
+};
+
+std::vector<Table> Tables() {
+  std::vector<Table> tables;
+  auto identity = [] {
+    std::vector<int> t(256);
+    for (int v = 0; v < 256; ++v) t[v] = v;
+    return t;
+  };
+  tables.push_back({"identity", identity()});
+  {
+    auto t = identity();
+    t[0] = 0xFF, t[0xFF] = 0, t[0x80] = '^', t['^'] = 0x7F;
+    tables.push_back({"four bytes", t});
+    t[0x80] = -1;
+    tables.push_back({"four bytes, one deleted", t});
+  }
+  {
+    auto t = identity();
+    for (int v = 'A'; v <= 'Z'; ++v) t[v] = v + 32;
+    tables.push_back({"A-Z to a-z", t});
+    t['Q'] = -1;
+    tables.push_back({"A-Z to a-z, Q deleted", t});
+  }
+  {
+    auto t = identity();
+    for (int v = 0xF0; v <= 0xFF; ++v) t[v] = (v + 0x20) & 0xFF;  // wraps past 0xFF
+    tables.push_back({"range that wraps", t});
+    for (int v = 1; v <= 0xFF; ++v) t[v] = (v + 1) & 0xFF;  // 255 bytes: the widest run
+    tables.push_back({"run of 255", t});
+  }
+  std::mt19937 rng(99);
+  for (int deleted : {0, 1, 150, 255}) {
+    auto t = identity();
+    std::shuffle(t.begin(), t.end(), rng);
+    for (int k = 0; k < deleted; ++k) t[(k * 37 + 11) % 256] = -1;
+    tables.push_back({"random, " + std::to_string(deleted) + " deleted", t});
+  }
+  return tables;
+}
+
+ByteMap MapOf(const Table& t) {
+  ByteMap map;
+  bool used[256] = {};
+  for (const int to : t.to) {
+    if (to < 0)
+      map.deletes = true;
+    else
+      used[to] = true;
+  }
+  map.sentinel = static_cast<unsigned char>(std::find(used, used + 256, false) - used);
+  for (int v = 0; v < 256; ++v)
+    map.table[v] = t.to[v] < 0 ? map.sentinel : static_cast<unsigned char>(t.to[v]);
+  map.Finish();
+  return map;
+}
+
+TEST_P(ScanKernel, MapsAndDeletesEveryByteValue) {
+  std::string every(256, '\0');
+  for (int v = 0; v < 256; ++v) every[v] = static_cast<char>(v);
+  for (const Table& t : Tables()) {
+    SCOPED_TRACE(t.name);
+    const ByteMap map = MapOf(t);
+    for (std::size_t n = 0; n <= kLongest + 256; n += n < kLongest ? 1 : 37) {
+      for (std::size_t align = 0; align < kWidest; align += n < kLongest ? 1 : 7) {
+        // Every byte value within the first 256 bytes, shuffled.
+        std::string text = n <= 256 ? every.substr(0, n) : every + Random(n - 256, every);
+        std::shuffle(text.begin(), text.end(), rng_);
+        std::string want;
+        for (const char c : text) {
+          const int to = t.to[static_cast<unsigned char>(c)];
+          if (to >= 0) want += static_cast<char>(to);
+        }
+        const std::string_view s = Place(text, align, '\x55');
+        const auto* in = reinterpret_cast<const unsigned char*>(s.data());
+        // Room past the end shows writes beyond what the kernel reports.
+        std::string out(n + 64, '\x5A');
+        auto* o = reinterpret_cast<unsigned char*>(out.data());
+        // The library calls map_delete only for a table that deletes.
+        if (map.deletes) {
+          const std::size_t kept = K().map_delete(map, in, n, o);
+          ASSERT_EQ(out.substr(0, kept), want) << n << " bytes at " << align;
+        } else {
+          K().map(map, in, n, o);
+          ASSERT_EQ(out.substr(0, n), want) << n << " bytes at " << align;
+        }
+        ASSERT_EQ(out.substr(n), std::string(64, '\x5A'));
+      }
+    }
+  }
+}
+
+TEST_P(ScanKernel, LibraryAgreesAcrossKernels) {
+  // The public functions on one text, the same whichever kernel runs them.
+  std::string text;
+  for (int i = 0; i < 3000; ++i) text += static_cast<char>("^ab\xFF\0:"[(i * 7 + i / 13) % 6]);
+  EXPECT_EQ(Mumps::PieceCount(text, "^"), 1 + std::count(text.begin(), text.end(), '^'));
+  EXPECT_EQ(Mumps::PosText(std::string("\xFF\0:", 3), text),
+            1 + text.find(std::string("\xFF\0:", 3)));
+  // a becomes b and then a again; b becomes a; NUL goes.
+  std::string want;
+  for (const char c : text) {
+    if (c == 'a' || c == 'b')
+      want += 'a';
+    else if (c != '\0')
+      want += c;
+  }
+  EXPECT_TRUE(Mumps::Translate(text, std::string("ab\0", 3), "ba") == want);
+  std::int64_t n = 0;
+  for (std::string_view piece : Mumps::Pieces(text, "^"))
+    ASSERT_EQ(piece, Mumps::GetPieceView(text, "^", ++n));
+  EXPECT_EQ(n, Mumps::PieceCount(text, "^"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kernels, ScanKernel,
+                         testing::Values(Kernel::Scalar, Kernel::Sse2, Kernel::Avx2),
+                         [](const testing::TestParamInfo<Kernel>& info) {
+                           return Name(info.param);
+                         });
+
+TEST(ByteMap, ChoosesTheCheapestShape) {
+  for (const Table& t : Tables()) {
+    const ByteMap map = MapOf(t);
+    const auto want =
+        t.name == "identity"           ? ByteMap::Shape::Identity
+        : t.name.rfind("four", 0) == 0 ? ByteMap::Shape::Few
+        : t.name == "A-Z to a-z" || t.name.rfind("range", 0) == 0 || t.name.rfind("run", 0) == 0
+            ? ByteMap::Shape::Range
+            : ByteMap::Shape::General;
+    EXPECT_EQ(map.shape, want) << t.name;
+  }
+}
+
+}  // namespace
