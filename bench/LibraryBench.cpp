@@ -313,7 +313,8 @@ void RegisterAll() {
   Register("SetPieceInPlace(last)~plain", [](const Text& t) {
     static std::map<const Text*, std::string> copies;
     std::string& s = copies.try_emplace(&t, t.s).first->second;
-    s.replace(AfterNth(s, t.pieces - 1), std::string::npos, "X");
+    s.resize(AfterNth(s, t.pieces - 1));
+    s += 'X';
     Keep(s.data());
   });
 

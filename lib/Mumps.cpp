@@ -1,6 +1,7 @@
 #include "Mumps.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstring>
 #include <limits>
@@ -318,30 +319,26 @@ std::int64_t Find(std::string_view S, std::string_view Sub) {
   return at > 0 ? at + static_cast<std::int64_t>(Sub.size()) : 0;
 }
 
-std::string Translate(std::string_view S, std::string_view FromChars, std::string_view ToChars) {
-  // The passes compose into one table over the 256 values. Walking them from
-  // the last, a pass for f makes f do what its replacement does in the later
-  // passes; kDeleted marks what some pass deletes.
-  constexpr std::uint16_t kDeleted = 0x100;
-  std::uint16_t table[256];
-  for (int v = 0; v < 256; ++v) table[v] = static_cast<std::uint16_t>(v);
-  for (std::size_t i = FromChars.size(); i-- > 0;) {
-    const auto from = static_cast<unsigned char>(FromChars[i]);
-    table[from] = i < ToChars.size() ? table[static_cast<unsigned char>(ToChars[i])] : kDeleted;
-  }
-  bool deletes = false;
-  for (const char c : FromChars) deletes |= table[static_cast<unsigned char>(c)] == kDeleted;
+namespace {
 
-  const auto* in = reinterpret_cast<const unsigned char*>(S.data());
-  // Short texts are done before a SIMD table would be ready.
+// Applies a composed table: bytes mapped to `deleted` (any value above 255)
+// are left out. Short texts go through the table directly, before a SIMD
+// map would be ready; longer ones through the kernels.
+template <class Entry>
+std::string ApplyTable(std::string_view S, const Entry (&table)[256], bool deletes) {
   constexpr std::size_t kShort = 128;
+  const auto* in = reinterpret_cast<const unsigned char*>(S.data());
   if (S.size() <= kShort) {
     return MakeText(S.size(), [&](char* p) {
+      if (!deletes) {
+        for (std::size_t i = 0; i < S.size(); ++i) p[i] = static_cast<char>(table[in[i]]);
+        return S.size();
+      }
       std::size_t kept = 0;
       for (std::size_t i = 0; i < S.size(); ++i) {
-        const std::uint16_t to = table[in[i]];
+        const Entry to = table[in[i]];
         p[kept] = static_cast<char>(to);
-        kept += to != kDeleted;
+        kept += to < 256;
       }
       return kept;
     });
@@ -351,12 +348,12 @@ std::string Translate(std::string_view S, std::string_view FromChars, std::strin
   map.deletes = deletes;
   if (deletes) {
     bool used[256] = {};
-    for (const std::uint16_t to : table)
-      if (to != kDeleted) used[to] = true;
+    for (const Entry to : table)
+      if (to < 256) used[to] = true;
     map.sentinel = static_cast<unsigned char>(std::find(used, used + 256, false) - used);
   }
   for (int v = 0; v < 256; ++v)
-    map.table[v] = table[v] == kDeleted ? map.sentinel : static_cast<unsigned char>(table[v]);
+    map.table[v] = table[v] < 256 ? static_cast<unsigned char>(table[v]) : map.sentinel;
   map.Finish();
 
   std::size_t length = S.size();
@@ -364,34 +361,84 @@ std::string Translate(std::string_view S, std::string_view FromChars, std::strin
     // Too long unless enough goes: count what stays, by SIMD counts of the
     // deleted values when they are few.
     int deleted = 0;
-    for (const std::uint16_t to : table) deleted += to == kDeleted;
+    for (const Entry to : table) deleted += to >= 256;
     if (deleted <= 8) {
       for (int v = 0; v < 256; ++v)
-        if (table[v] == kDeleted)
-          length -= detail::CountByte(S.data(), S.size(), static_cast<char>(v));
+        if (table[v] >= 256) length -= detail::CountByte(S.data(), S.size(), static_cast<char>(v));
     } else {
       length = 0;
-      for (std::size_t i = 0; i < S.size(); ++i) length += table[in[i]] != kDeleted;
+      for (std::size_t i = 0; i < S.size(); ++i) length += table[in[i]] < 256;
     }
   }
   CheckLength(length);
-  if (!deletes) {
-    return MakeText(S.size(), [&](char* p) {
-      detail::K().map(map, in, S.size(), reinterpret_cast<unsigned char*>(p));
-      return S.size();
-    });
-  }
   return MakeText(S.size(), [&](char* p) {
-    return detail::K().map_delete(map, in, S.size(), reinterpret_cast<unsigned char*>(p));
+    auto* out = reinterpret_cast<unsigned char*>(p);
+    if (!deletes) {
+      detail::K().map(map, in, S.size(), out);
+      return S.size();
+    }
+    return detail::K().map_delete(map, in, S.size(), out);
   });
 }
 
+}  // namespace
+
+std::string Translate(std::string_view S, std::string_view FromChars, std::string_view ToChars) {
+  // The passes compose into one table over the 256 values. Walking them from
+  // the last, a pass for f makes f do what its replacement does in the later
+  // passes.
+  if (FromChars.size() <= ToChars.size()) {
+    // Every pass replaces: bytes suffice.
+    unsigned char table[256];
+    for (int v = 0; v < 256; ++v) table[v] = static_cast<unsigned char>(v);
+    for (std::size_t i = FromChars.size(); i-- > 0;)
+      table[static_cast<unsigned char>(FromChars[i])] =
+          table[static_cast<unsigned char>(ToChars[i])];
+    return ApplyTable(S, table, false);
+  }
+  constexpr std::uint16_t kDeleted = 0x100;
+  std::uint16_t table[256];
+  for (int v = 0; v < 256; ++v) table[v] = static_cast<std::uint16_t>(v);
+  for (std::size_t i = FromChars.size(); i-- > 0;) {
+    const auto from = static_cast<unsigned char>(FromChars[i]);
+    table[from] = i < ToChars.size() ? table[static_cast<unsigned char>(ToChars[i])] : kDeleted;
+  }
+  // Only source characters can end up deleted.
+  bool deletes = false;
+  for (const char c : FromChars) deletes |= table[static_cast<unsigned char>(c)] == kDeleted;
+  return ApplyTable(S, table, deletes);
+}
+
 std::string JustifyL(std::string_view S, std::int64_t Width, std::int64_t Limit) {
-  return SetPiece("", " ", PieceForWidth(Width, S.size()), S, Limit);
+  // SetPiece("", " ", piece, S) without the search: the empty text has one
+  // piece and no tail.
+  const std::int64_t piece = PieceForWidth(Width, S.size());
+  if (piece < 1) return {};
+  const auto spaces = static_cast<std::uint64_t>(piece - 1);
+  CheckLength(AddLengths(spaces, S.size()), Limit);
+  return MakeText(static_cast<std::size_t>(spaces) + S.size(), [&](char* p) {
+    std::memset(p, ' ', static_cast<std::size_t>(spaces));
+    Put(p + spaces, S);
+    return static_cast<std::size_t>(spaces) + S.size();
+  });
 }
 
 std::string JustifyR(std::string_view S, std::int64_t Width, std::int64_t Limit) {
-  return SetPiece(S, " ", PieceForWidth(Width, S.size()), "", Limit);
+  const std::int64_t piece = PieceForWidth(Width, S.size());
+  if (S.find(' ') != std::string_view::npos) return SetPiece(S, " ", piece, "", Limit);
+  // One piece: padding after it, or for piece 0 a space before it.
+  if (piece < 0 || piece == 1 || (piece == 0 && S.empty())) return {};
+  const std::uint64_t spaces = piece == 0 ? 1 : static_cast<std::uint64_t>(piece - 1);
+  CheckLength(AddLengths(spaces, S.size()), Limit);
+  return MakeText(static_cast<std::size_t>(spaces) + S.size(), [&](char* p) {
+    if (piece == 0) {
+      *p = ' ';
+      Put(p + 1, S);
+    } else {
+      std::memset(Put(p, S), ' ', static_cast<std::size_t>(spaces));
+    }
+    return static_cast<std::size_t>(spaces) + S.size();
+  });
 }
 
 }  // namespace Mumps
