@@ -321,12 +321,28 @@ std::int64_t Find(std::string_view S, std::string_view Sub) {
 
 namespace {
 
+// Texts this short are mapped before a SIMD table would be ready.
+constexpr std::size_t kShort = 128;
+
+// S through a finished map, in one pass.
+std::string MapAll(std::string_view S, const detail::ByteMap& map) {
+  CheckLength(map.deletes ? 0 : S.size());
+  const auto* in = reinterpret_cast<const unsigned char*>(S.data());
+  return MakeText(S.size(), [&](char* p) {
+    auto* out = reinterpret_cast<unsigned char*>(p);
+    if (!map.deletes) {
+      detail::K().map(map, in, S.size(), out);
+      return S.size();
+    }
+    return detail::K().map_delete(map, in, S.size(), out);
+  });
+}
+
 // Applies a composed table: bytes mapped to `deleted` (any value above 255)
 // are left out. Short texts go through the table directly, before a SIMD
 // map would be ready; longer ones through the kernels.
 template <class Entry>
 std::string ApplyTable(std::string_view S, const Entry (&table)[256], bool deletes) {
-  constexpr std::size_t kShort = 128;
   const auto* in = reinterpret_cast<const unsigned char*>(S.data());
   if (S.size() <= kShort) {
     return MakeText(S.size(), [&](char* p) {
@@ -371,14 +387,7 @@ std::string ApplyTable(std::string_view S, const Entry (&table)[256], bool delet
     }
   }
   CheckLength(length);
-  return MakeText(S.size(), [&](char* p) {
-    auto* out = reinterpret_cast<unsigned char*>(p);
-    if (!deletes) {
-      detail::K().map(map, in, S.size(), out);
-      return S.size();
-    }
-    return detail::K().map_delete(map, in, S.size(), out);
-  });
+  return MapAll(S, map);
 }
 
 }  // namespace
@@ -387,6 +396,25 @@ std::string Translate(std::string_view S, std::string_view FromChars, std::strin
   // The passes compose into one table over the 256 values. Walking them from
   // the last, a pass for f makes f do what its replacement does in the later
   // passes.
+  if (const std::size_t k = FromChars.size(); k > 0 && k <= ToChars.size() && S.size() > kShort) {
+    // A run of consecutive bytes to a run that does not overlap it (A-Z to
+    // a-z): no pass sees what another wrote, so the map is the shift alone.
+    const auto f0 = static_cast<unsigned char>(FromChars[0]);
+    const auto t0 = static_cast<unsigned char>(ToChars[0]);
+    bool runs = f0 + k <= 256 && t0 + k <= 256 && (f0 + k <= t0 || t0 + k <= f0);
+    for (std::size_t i = 1; runs && i < k; ++i) {
+      runs = static_cast<unsigned char>(FromChars[i]) == f0 + i &&
+             static_cast<unsigned char>(ToChars[i]) == t0 + i;
+    }
+    if (runs) {
+      detail::ByteMap map;
+      map.shape = detail::ByteMap::Shape::Range;
+      map.low = f0;
+      map.count = static_cast<unsigned char>(k);
+      map.shift = static_cast<unsigned char>(t0 - f0);
+      return MapAll(S, map);
+    }
+  }
   if (FromChars.size() <= ToChars.size()) {
     // Every pass replaces: bytes suffice.
     unsigned char table[256];

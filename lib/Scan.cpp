@@ -55,38 +55,61 @@ Needle::Needle(std::string_view sub) : text(sub) {
 }
 
 void ByteMap::Finish() {
+  // Which values change, as bits: eight entries at a time against the
+  // identity, so that a table that changes a few runs costs little.
+  static constexpr std::array<unsigned char, 256> kIdentity = [] {
+    std::array<unsigned char, 256> t{};
+    for (int v = 0; v < 256; ++v) t[v] = static_cast<unsigned char>(v);
+    return t;
+  }();
+  std::uint64_t changed[4] = {};
+  for (int g = 0; g < 32; ++g) {
+    std::uint64_t have, plain;
+    std::memcpy(&have, table + 8 * g, 8);
+    std::memcpy(&plain, kIdentity.data() + 8 * g, 8);
+    if (have == plain) continue;
+    std::uint64_t bits = 0;
+    for (int k = 0; k < 8; ++k) bits |= std::uint64_t{table[8 * g + k] != 8 * g + k} << k;
+    changed[g >> 3] |= bits << (8 * (g & 7));
+  }
   unsigned diff = 0;
   int first = -1, last = -1;
-  for (int v = 0; v < 256; ++v) {
-    if (table[v] == v) continue;
-    if (diff < static_cast<unsigned>(kFewMax)) {
-      few_from[diff] = static_cast<unsigned char>(v);
-      few_to[diff] = table[v];
-    }
-    ++diff;
-    if (first < 0) first = v;
-    last = v;
+  for (int w = 0; w < 4; ++w) {
+    if (changed[w] == 0) continue;
+    diff += static_cast<unsigned>(std::popcount(changed[w]));
+    if (first < 0) first = 64 * w + std::countr_zero(changed[w]);
+    last = 64 * w + 63 - std::countl_zero(changed[w]);
   }
   if (diff == 0) {
     shape = Shape::Identity;
     return;
   }
-  // One run of bytes that all move by the same amount, as A-Z to a-z.
-  const auto run_shift = static_cast<unsigned char>(table[first] - first);
-  bool run = diff == static_cast<unsigned>(last - first + 1);
-  for (int v = first; run && v <= last; ++v)
-    run = static_cast<unsigned char>(table[v] - v) == run_shift;
-  if (run && diff > static_cast<unsigned>(kFewMax)) {
-    shape = Shape::Range;
-    low = static_cast<unsigned char>(first);
-    count = static_cast<unsigned char>(diff);  // at most 255: identity elsewhere
-    shift = run_shift;
-    return;
-  }
   if (diff <= static_cast<unsigned>(kFewMax)) {
     shape = Shape::Few;
-    few = static_cast<unsigned char>(diff);
+    few = 0;
+    for (int w = 0; w < 4; ++w) {
+      for (std::uint64_t bits = changed[w]; bits != 0; bits &= bits - 1) {
+        const int v = 64 * w + std::countr_zero(bits);
+        few_from[few] = static_cast<unsigned char>(v);
+        few_to[few] = table[v];
+        ++few;
+      }
+    }
     return;
+  }
+  // One run of bytes that all move by the same amount, as A-Z to a-z.
+  const auto run_shift = static_cast<unsigned char>(table[first] - first);
+  if (diff == static_cast<unsigned>(last - first + 1)) {
+    bool run = true;
+    for (int v = first; v <= last; ++v)
+      run &= static_cast<unsigned char>(table[v] - v) == run_shift;
+    if (run) {
+      shape = Shape::Range;
+      low = static_cast<unsigned char>(first);
+      count = static_cast<unsigned char>(diff);  // at most 255: identity elsewhere
+      shift = run_shift;
+      return;
+    }
   }
   shape = Shape::General;
   for (int h = 0; h < 16; ++h) {
@@ -138,6 +161,14 @@ std::uint64_t Mask64Scalar(const char* p, char c) {
 }
 
 void MapScalar(const ByteMap& map, const unsigned char* in, std::size_t n, unsigned char* out) {
+  if (map.shape == ByteMap::Shape::Range) {
+    // A range may come without its table.
+    for (std::size_t i = 0; i < n; ++i) {
+      const bool inside = static_cast<unsigned char>(in[i] - map.low) < map.count;
+      out[i] = static_cast<unsigned char>(in[i] + (inside ? map.shift : 0));
+    }
+    return;
+  }
   for (std::size_t i = 0; i < n; ++i) out[i] = map.table[in[i]];
 }
 

@@ -32,11 +32,14 @@ struct ByteMap {
   unsigned char sentinel = 0;
   unsigned char few = 0;  // Few: bytes few_from[i] become few_to[i]
   unsigned char few_from[kFewMax] = {}, few_to[kFewMax] = {};
-  // Range: a byte in [low, low + count) gains `shift`, modulo 256.
+  // Range: a byte in [low, low + count) gains `shift`, modulo 256. A map
+  // that deletes nothing may be made a Range without its table.
   unsigned char low = 0, count = 0, shift = 0;
-  alignas(16) unsigned char table[256] = {};
+  // Filled by the caller; left uninitialised here, since short texts pay
+  // for every byte cleared.
+  alignas(16) unsigned char table[256];
   // General: XOR differences of successive 16-entry rows, for pshufb.
-  alignas(16) unsigned char rows[16][16] = {};
+  alignas(16) unsigned char rows[16][16];
 
   // Works out the shape and the tables from `table` and `deletes`.
   void Finish();

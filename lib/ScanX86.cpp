@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <utility>
+#include <cstdint>
 #include <cstring>
 
 #define MUMPS_AVX2 __attribute__((target("avx2")))
@@ -264,11 +266,53 @@ MUMPS_AVX2 std::size_t FindAvx2(const char* p, std::size_t size, const Needle& n
     }
     return false;
   };
-  // Two blocks a round, tested together, so a round without candidates costs
-  // one branch.
-  for (; last - i + 1 >= 64; i += 64) {
-    const unsigned m0 = FilterAvx2(p, i, nd, a, b), m1 = FilterAvx2(p, i + 32, nd, a, b);
-    if ((m0 | m1) != 0 && (check(i, m0) || check(i + 32, m1))) goto done;
+  auto filter = [&](std::size_t at) MUMPS_AVX2 {
+    const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + at + nd.near));
+    const __m256i y = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + at + nd.far));
+    return _mm256_and_si256(_mm256_cmpeq_epi8(x, a), _mm256_cmpeq_epi8(y, b));
+  };
+  // First on the rarest byte alone, one load a block, while it seldom
+  // occurs; once its false starts pass one in 64 places, on both bytes.
+  {
+    std::size_t misses = 0;
+    const std::size_t begin = i;
+    for (; last - i + 1 >= 128; i += 128) {
+      const char* q = p + i + nd.near;
+      const __m256i e0 = _mm256_cmpeq_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(q)), a);
+      const __m256i e1 = _mm256_cmpeq_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(q + 32)), a);
+      const __m256i e2 = _mm256_cmpeq_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(q + 64)), a);
+      const __m256i e3 = _mm256_cmpeq_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(q + 96)), a);
+      const __m256i any = _mm256_or_si256(_mm256_or_si256(e0, e1), _mm256_or_si256(e2, e3));
+      if (_mm256_testz_si256(any, any)) continue;
+      const std::uint64_t low = static_cast<std::uint32_t>(_mm256_movemask_epi8(e0)) |
+                                std::uint64_t{static_cast<std::uint32_t>(_mm256_movemask_epi8(e1))} << 32;
+      const std::uint64_t high = static_cast<std::uint32_t>(_mm256_movemask_epi8(e2)) |
+                                 std::uint64_t{static_cast<std::uint32_t>(_mm256_movemask_epi8(e3))} << 32;
+      for (const auto& [base, bits] : {std::pair{i, low}, {i + 64, high}}) {
+        for (std::uint64_t m = bits; m != 0; m &= m - 1) {
+          const std::size_t at = base + static_cast<std::size_t>(std::countr_zero(m));
+          if (p[at + nd.far] == nd.text[nd.far] && Confirm(p, at, nd)) {
+            result = at;
+            goto done;
+          }
+          ++misses;
+        }
+      }
+      if (misses > 16 + (i - begin) / 64) {
+        i += 128;
+        break;
+      }
+    }
+  }
+  // Four blocks a round, tested together in the vector registers, so a
+  // round without candidates costs one test and one branch.
+  for (; last - i + 1 >= 128; i += 128) {
+    const __m256i f0 = filter(i), f1 = filter(i + 32), f2 = filter(i + 64), f3 = filter(i + 96);
+    const __m256i any = _mm256_or_si256(_mm256_or_si256(f0, f1), _mm256_or_si256(f2, f3));
+    if (_mm256_testz_si256(any, any)) continue;
+    for (const auto& [base, f] : {std::pair{i, f0}, {i + 32, f1}, {i + 64, f2}, {i + 96, f3}}) {
+      if (check(base, static_cast<unsigned>(_mm256_movemask_epi8(f)))) goto done;
+    }
   }
   for (; last - i + 1 >= 32; i += 32) {
     if (check(i, FilterAvx2(p, i, nd, a, b))) goto done;
@@ -339,34 +383,48 @@ struct GeneralAvx2 {
           _mm256_broadcastsi128_si256(_mm_load_si128(reinterpret_cast<const __m128i*>(m.rows[h])));
   }
   MUMPS_AVX2 __m256i operator()(__m256i x) const {
-    const __m256i low_half = _mm256_xor_si256(x, _mm256_set1_epi8(0x70));
-    const __m256i high_half = _mm256_xor_si256(x, _mm256_set1_epi8(static_cast<char>(0xF0)));
-    __m256i r = _mm256_xor_si256(_mm256_shuffle_epi8(rows[0], low_half),
-                                 _mm256_shuffle_epi8(rows[8], high_half));
+    // Adding 16 at each row saturates as adding 16h at once would, so one
+    // constant serves every row and the registers hold the rows.
+    const __m256i sixteen = _mm256_set1_epi8(16);
+    __m256i low = _mm256_xor_si256(x, _mm256_set1_epi8(0x70));
+    __m256i high = _mm256_xor_si256(x, _mm256_set1_epi8(static_cast<char>(0xF0)));
+    __m256i r_low = _mm256_shuffle_epi8(rows[0], low);
+    __m256i r_high = _mm256_shuffle_epi8(rows[8], high);
     for (int h = 1; h < 8; ++h) {
-      const __m256i step = _mm256_set1_epi8(static_cast<char>(16 * h));
-      r = _mm256_xor_si256(r, _mm256_shuffle_epi8(rows[h], _mm256_adds_epu8(low_half, step)));
-      r = _mm256_xor_si256(r, _mm256_shuffle_epi8(rows[8 + h], _mm256_adds_epu8(high_half, step)));
+      low = _mm256_adds_epu8(low, sixteen);
+      high = _mm256_adds_epu8(high, sixteen);
+      r_low = _mm256_xor_si256(r_low, _mm256_shuffle_epi8(rows[h], low));
+      r_high = _mm256_xor_si256(r_high, _mm256_shuffle_epi8(rows[8 + h], high));
     }
-    return r;
+    return _mm256_xor_si256(r_low, r_high);
   }
 };
+
+// Results from this size on are written past the caches.
+constexpr std::size_t kStreamFrom = std::size_t{8} << 20;
 
 template <class Op>
 MUMPS_AVX2 void MapWithAvx2(const ByteMap& map, const unsigned char* in, std::size_t n,
                             unsigned char* out) {
   const Op op(map);
   std::size_t i = 0;
-  for (; n - i >= 64; i += 64) {
-    const __m256i x0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + i));
-    const __m256i x1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + i + 32));
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), op(x0));
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i + 32), op(x1));
+  if (n >= kStreamFrom) {
+    // A result this large leaves the caches: streaming stores spare reading
+    // each line of it before writing. The first block is stored plainly so
+    // that the rest is aligned; it is written twice, which is harmless as
+    // in and out never overlap.
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out),
+                        op(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(in))));
+    i = (32 - (reinterpret_cast<std::uintptr_t>(out) & 31)) & 31;
+    for (; n - i >= 32; i += 32) {
+      _mm256_stream_si256(reinterpret_cast<__m256i*>(out + i),
+                          op(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + i))));
+    }
+    _mm_sfence();
   }
-  if (n - i >= 32) {
+  for (; n - i >= 32; i += 32) {
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i),
                         op(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + i))));
-    i += 32;
   }
   if (i < n) {
     alignas(32) unsigned char buffer[32] = {};
