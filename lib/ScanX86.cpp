@@ -9,9 +9,9 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <utility>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 #define MUMPS_AVX2 __attribute__((target("avx2")))
 
@@ -278,16 +278,22 @@ MUMPS_AVX2 std::size_t FindAvx2(const char* p, std::size_t size, const Needle& n
     const std::size_t begin = i;
     for (; last - i + 1 >= 128; i += 128) {
       const char* q = p + i + nd.near;
-      const __m256i e0 = _mm256_cmpeq_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(q)), a);
-      const __m256i e1 = _mm256_cmpeq_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(q + 32)), a);
-      const __m256i e2 = _mm256_cmpeq_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(q + 64)), a);
-      const __m256i e3 = _mm256_cmpeq_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(q + 96)), a);
+      const __m256i e0 =
+          _mm256_cmpeq_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(q)), a);
+      const __m256i e1 =
+          _mm256_cmpeq_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(q + 32)), a);
+      const __m256i e2 =
+          _mm256_cmpeq_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(q + 64)), a);
+      const __m256i e3 =
+          _mm256_cmpeq_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(q + 96)), a);
       const __m256i any = _mm256_or_si256(_mm256_or_si256(e0, e1), _mm256_or_si256(e2, e3));
       if (_mm256_testz_si256(any, any)) continue;
       const std::uint64_t low = static_cast<std::uint32_t>(_mm256_movemask_epi8(e0)) |
-                                std::uint64_t{static_cast<std::uint32_t>(_mm256_movemask_epi8(e1))} << 32;
+                                std::uint64_t{static_cast<std::uint32_t>(_mm256_movemask_epi8(e1))}
+                                    << 32;
       const std::uint64_t high = static_cast<std::uint32_t>(_mm256_movemask_epi8(e2)) |
-                                 std::uint64_t{static_cast<std::uint32_t>(_mm256_movemask_epi8(e3))} << 32;
+                                 std::uint64_t{static_cast<std::uint32_t>(_mm256_movemask_epi8(e3))}
+                                     << 32;
       for (const auto& [base, bits] : {std::pair{i, low}, {i + 64, high}}) {
         for (std::uint64_t m = bits; m != 0; m &= m - 1) {
           const std::size_t at = base + static_cast<std::size_t>(std::countr_zero(m));
