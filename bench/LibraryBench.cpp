@@ -138,6 +138,40 @@ void Read(std::string_view s) {
   Read(s.data(), s.size());
 }
 
+// Reads n bytes once and visits every '^' in them: what any walk over the
+// pieces must do. Delimiter masks 32 bytes at a time, one step per delimiter.
+#if defined(__x86_64__)
+__attribute__((target("avx2,bmi"))) std::size_t WalkAvx2(const char* p, std::size_t n) {
+  const __m256i caret = _mm256_set1_epi8('^');
+  std::size_t total = 0, from = 0, i = 0;
+  for (; n - i >= 32; i += 32) {
+    auto mask = static_cast<std::uint32_t>(_mm256_movemask_epi8(
+        _mm256_cmpeq_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i)), caret)));
+    for (; mask != 0; mask &= mask - 1) {
+      const std::size_t at = i + static_cast<std::size_t>(__builtin_ctz(mask));
+      total += at - from;
+      from = at + 1;
+    }
+  }
+  for (; i < n; ++i)
+    if (p[i] == '^') total += i - from, from = i + 1;
+  _mm256_zeroupper();
+  return total + n - from;
+}
+#endif
+
+void Walk(std::string_view s) {
+#if defined(__x86_64__)
+  static const bool avx2 = __builtin_cpu_supports("avx2");
+  if (avx2) {
+    Keep(WalkAvx2(s.data(), s.size()));
+    return;
+  }
+#endif
+  Read(s);
+  Keep(std::count(s.begin(), s.end(), '^'));
+}
+
 // Allocates a result of n bytes and writes each once: `copy` from a source
 // where the result copies one, spaces for the rest.
 void Result(std::size_t n, std::string_view copy = {}) {
@@ -238,7 +272,7 @@ void RegisterAll() {
     for (std::string_view piece : Mumps::Pieces(t.s, "^")) total += piece.size();
     Keep(total);
   });
-  Register("Pieces(walk all)~floor", [](const Text& t) { Read(t.s); });
+  Register("Pieces(walk all)~floor", [](const Text& t) { Walk(t.s); });
   Register("Pieces(walk all)~plain", [](const Text& t) {
     const std::string_view s = t.s;
     std::size_t total = 0, from = 0;

@@ -273,35 +273,40 @@ void SetPieceInPlace(std::string& S, std::string_view Delim, std::int64_t N, std
   SetPiecesInPlace(S, Delim, N, N, Value, Limit);
 }
 
+namespace {
+// The delimiter mask of a text shorter than one window, kept out of the
+// walk's own path so that its frame stays small.
+[[gnu::noinline]] std::uint64_t ShortMask(const char* p, std::size_t n, char c) {
+  char window[64];
+  std::memset(window, ~c, sizeof window);
+  std::memcpy(window, p, n);
+  return detail::K().mask64(window, c);
+}
+}  // namespace
+
 std::size_t PieceRange::iterator::NextDelimiter(std::size_t from) {
-  if (delim_size_ == 0) return size_;
-  if (delim_size_ > 1) {
+  if (delim_size_ != 1) {
+    if (delim_size_ == 0) return size_;
     const std::size_t at = detail::FindText({text_, size_}, {delim_, delim_size_}, from);
     return at == npos ? size_ : at;
   }
   // Windows of 64 bytes, each turned into one mask of its delimiters; the
   // bytes before `scanned_` are known to hold none beyond the mask.
   const char c = *delim_;
+  const auto mask64 = detail::K().mask64;
   for (std::size_t w = std::max(from, scanned_); w < size_; w += 64) {
     const std::size_t n = std::min<std::size_t>(64, size_ - w);
-    std::uint64_t m;
-    if (n == 64) {
-      m = detail::K().mask64(text_ + w, c);
-    } else if (size_ >= 64) {
-      m = detail::K().mask64(text_ + size_ - 64, c) >> (64 - n);
-    } else {
-      char window[64];
-      std::memset(window, ~c, sizeof window);
-      std::memcpy(window, text_ + w, n);
-      m = detail::K().mask64(window, c);
-    }
-    scanned_ = w + n;
+    const std::uint64_t m = n == 64        ? mask64(text_ + w, c)
+                            : size_ >= 64 ? mask64(text_ + size_ - 64, c) >> (64 - n)
+                                          : ShortMask(text_ + w, n, c);
     if (m != 0) {
+      scanned_ = w + n;
       base_ = w;
       mask_ = m & (m - 1);
       return w + static_cast<std::size_t>(std::countr_zero(m));
     }
   }
+  scanned_ = size_;
   mask_ = 0;
   return size_;
 }

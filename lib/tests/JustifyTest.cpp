@@ -57,7 +57,7 @@ TEST(JustifyR, PadsOnTheRightWithTheSpacesAlreadyThereCounting) {
 
 TEST(JustifyR, CutsTextsWithManySpaces) {
   std::string words;
-  for (int i = 0; i < 300; ++i) words += "w" + std::to_string(i) + " ";
+  for (int i = 0; i < 300; ++i) words.append("w").append(std::to_string(i)).append(" ");
   const auto length = static_cast<std::int64_t>(words.size());
   // 301 pieces: a width that does not lengthen empties piece Width - Length + 1.
   EXPECT_EQ(JustifyR(words, length + 300 + 5), words + std::string(5, ' '));
@@ -78,7 +78,7 @@ TEST(Justify, RefusesWidthsPastTheLimitAtOnce) {
     EXPECT_LT(probe::Disarm(), std::size_t{4096});
   }
   EXPECT_THROW((void)JustifyL("A", 11, 10), std::length_error);
-  EXPECT_EQ(JustifyR("A", 10, 10), "A" + std::string(9, ' '));
+  EXPECT_EQ(JustifyR("A", 10, 10), std::string("A").append(9, ' '));
   EXPECT_EQ(JustifyL("A", 1 << 20).size(), std::size_t{1} << 20);
   EXPECT_EQ(JustifyR("A", 1 << 20).size(), std::size_t{1} << 20);
 }
