@@ -87,7 +87,7 @@ def main():
     for head, goal in (("Pieces(walk all)", 1.5), ("SetPieceInPlace(last)", 1.2)):
         for (h, rest), r in floor_ratio.items():
             if h == head and rest.endswith("/1MiB") and r:
-                print(f"- {head} on 1 MiB within {goal} x the read floor, {rest.split('/')[0]}: "
+                print(f"- {head} on 1 MiB within {goal} x its floor, {rest.split('/')[0]}: "
                       f"{'met' if r <= goal else 'missed'} ({r:.2f})")
     for (head, rest), ratio in floor_ratio.items():
         if head.startswith("Startup(first paint)") and ratio:
