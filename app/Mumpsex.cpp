@@ -1,7 +1,9 @@
 #include "Mumpsex.h"
 
+#include <initializer_list>
 #include <string>
 
+#include "Accessible.h"
 #include "MainIcon.h"
 #include "Mumps.h"
 #include "TApplication.h"
@@ -31,6 +33,32 @@ TForm1::TForm1(QWidget* parent) : TForm(parent) {
   Application->Bind(BitBtn8, &TBitBtn::clicked, this, &TForm1::BitBtn8Click);
   Application->Bind(BitBtn6, &TBitBtn::clicked, this, &TForm1::BitBtn6Click);
   Application->Bind(BitBtn7, &TBitBtn::clicked, this, &TForm1::BitBtn7Click);
+
+  // Which boxes each command reads and which it writes, for a screen reader
+  // that goes from a button to its boxes and back.
+  const struct {
+    QWidget* command;
+    std::initializer_list<QWidget*> reads;
+    QWidget* writes;
+  } flows[] = {
+      {Btn1, {Input, Edit1, SpinEdit7}, Output},
+      {BitBtn9, {Input, Edit5, SpinEdit6, SpinEdit8}, Output},
+      {BitBtn3, {Input, Edit3}, Output},
+      {SpinEdit9, {}, Output},
+      {BitBtn4, {Input, Edit2, SpinEdit1, Output}, Input},
+      {BitBtn10, {Input, Edit6, SpinEdit3, SpinEdit9, Output}, Input},
+      {BitBtn1, {Input, SpinEdit2}, Output},
+      {BitBtn11, {Input, SpinEdit10, SpinEdit11}, Output},
+      {BitBtn2, {Input}, Output},
+      {BitBtn5, {Input, Edit4}, Output},
+      {BitBtn8, {Input, Edit8, Edit10}, Output},
+      {BitBtn6, {Input, SpinEdit4}, Output},
+      {BitBtn7, {Input, SpinEdit5}, Output},
+  };
+  for (const auto& flow : flows) {
+    for (QWidget* box : flow.reads) toolkit::DeclareReads(flow.command, box);
+    toolkit::DeclareWrites(flow.command, flow.writes);
+  }
 }
 
 void TForm1::Btn1Click(QObject*) {

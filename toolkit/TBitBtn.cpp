@@ -2,7 +2,10 @@
 
 #include <QKeyEvent>
 
+#include "Accessible.h"
+
 TBitBtn::TBitBtn(QWidget* parent) : QPushButton(parent) {
+  toolkit::InstallAccessibleFactory();
   // No button of a plain window is a default one: Enter presses only the focused button.
   setAutoDefault(false);
 }

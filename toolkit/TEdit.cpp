@@ -5,6 +5,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "Accessible.h"
 #include "CodePage.h"
 #include "Sound.h"
 
@@ -32,6 +33,7 @@ class LengthLimit : public QValidator {
 }  // namespace
 
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
+  toolkit::InstallAccessibleFactory();
   // The built-in limit cuts texts silently; the validator refuses instead.
   setMaxLength(std::numeric_limits<int>::max());
   setValidator(new LengthLimit(this));
@@ -48,6 +50,10 @@ void TEdit::SetText(std::string_view text) {
                             " a box holds.");
   }
   setText(toolkit::FromAnsi(text));
+  // A reader speaks the focused box's changes itself; a result written
+  // elsewhere would go unheard.
+  if (!announce_as_.isEmpty() && !hasFocus())
+    toolkit::Announce(this, toolkit::Summary(announce_as_, this->text()));
 }
 
 void TEdit::focusInEvent(QFocusEvent* event) {

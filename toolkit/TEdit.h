@@ -9,6 +9,9 @@
 
 class TEdit : public QLineEdit {
   Q_OBJECT
+  // When set, a text the program writes while the box lacks the focus is
+  // told to assistive technology under this name ("Output: DEF").
+  Q_PROPERTY(QString AnnounceAs READ AnnounceAs WRITE SetAnnounceAs)
 
  public:
   // The longest text a box holds, in characters. Qt lays a line out no wider
@@ -25,6 +28,9 @@ class TEdit : public QLineEdit {
   // std::length_error and leaves the box as it was.
   void SetText(std::string_view text);
 
+  QString AnnounceAs() const { return announce_as_; }
+  void SetAnnounceAs(const QString& name) { announce_as_ = name; }
+
  protected:
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
@@ -32,6 +38,7 @@ class TEdit : public QLineEdit {
  private:
   // The window lost and regained activation while this box kept the focus.
   bool kept_focus_ = false;
+  QString announce_as_;
 };
 
 #endif  // TOOLKIT_TEDIT_H

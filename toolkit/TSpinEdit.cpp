@@ -1,5 +1,6 @@
 #include "TSpinEdit.h"
 
+#include <QAccessible>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLocale>
@@ -35,6 +36,8 @@ bool Typable(const QString& text) {
 QToolButton* MakeArrow(QWidget* parent, Qt::ArrowType arrow) {
   auto* button = new QToolButton(parent);
   button->setArrowType(arrow);
+  button->setAccessibleName(arrow == Qt::UpArrow ? QStringLiteral("Increase")
+                                                 : QStringLiteral("Decrease"));
   button->setFocusPolicy(Qt::NoFocus);
   button->setCursor(Qt::ArrowCursor);
   // Held down, a step 400 ms after the press and then every 100 ms; released
@@ -98,6 +101,8 @@ std::int64_t TSpinEdit::Clamp(std::int64_t value) const {
 
 void TSpinEdit::Step(int steps) {
   SetText(std::to_string(Clamp(Value() + std::int64_t{steps} * increment_)));
+  QAccessibleValueChangeEvent changed(this, Value());
+  QAccessible::updateAccessibility(&changed);
 }
 
 void TSpinEdit::keyPressEvent(QKeyEvent* event) {

@@ -97,7 +97,7 @@ class StartTest : public FormFixture {
     QCOMPARE(QAccessible::queryAccessibleInterface(form->Input)->text(QAccessible::Name),
              QString("Subject text"));
     QCOMPARE(QAccessible::queryAccessibleInterface(form->SpinEdit6)->text(QAccessible::Name),
-             QString("First piece"));
+             QString("First piece for $Piece (get) of a run"));
     QCOMPARE(form->Label1->buddy(), form->Input);
     QCOMPARE(form->Btn1->text(), QString("$Piece (get)"));  // captions stay as they are
   }

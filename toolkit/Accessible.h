@@ -1,0 +1,41 @@
+// What assistive technology sees of the toolkit's controls: accessible
+// interfaces of our own for the edit boxes, the spin boxes and the buttons,
+// so that what a screen reader asks is answered at once on any Qt version,
+// and the relations a window declares between its boxes and its commands.
+#ifndef TOOLKIT_ACCESSIBLE_H
+#define TOOLKIT_ACCESSIBLE_H
+
+#include <QAccessible>
+#include <QString>
+
+class QWidget;
+
+namespace toolkit {
+
+// Makes the interfaces below the ones Qt hands out. Idempotent; the
+// controls' constructors call it.
+void InstallAccessibleFactory();
+
+// Tells assistive technology `message` without moving the focus, as a
+// notification of the window that `from` is in. Nothing when no assistive
+// technology is active.
+void Announce(QWidget* from, const QString& message);
+
+// "Output: DEF": what a box now holds, named; a long text by its length and
+// its first characters.
+QString Summary(const QString& name, const QString& text);
+
+// Declares that `command` reads `box` (the box's text flows into it) or
+// writes `box` (the command controls it). Both ends then report the relation.
+void DeclareReads(QWidget* command, QWidget* box);
+void DeclareWrites(QWidget* command, QWidget* box);
+
+// The item of `boundary` type around `offset` in `text`, as a screen reader
+// asks for it: [*start, *end). An offset of text.size() gives the item that
+// ends there. Returns false (and -1, -1) for an offset outside the text.
+bool TextItemAt(const QString& text, int offset, QAccessible::TextBoundaryType boundary, int* start,
+                int* end);
+
+}  // namespace toolkit
+
+#endif  // TOOLKIT_ACCESSIBLE_H
