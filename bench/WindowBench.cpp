@@ -4,9 +4,11 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QProcess>
 #include <QTest>
 #include <cstdlib>
+#include <limits>
 #include <string>
 
 #include "Mumps.h"
@@ -80,6 +82,35 @@ void Baseline(benchmark::State& state, bool translate) {
   TimeIntoOutput(state, form, [&] { form->Output->QLineEdit::setText(result); });
 }
 
+// One letter typed at the end of a full box and the box repainted; the
+// letter is taken back, untimed, before the next. The baseline is a plain
+// QLineEdit of the same font, size and text.
+void Keystroke(benchmark::State& state, bool plain) {
+  TForm1* form = Window();
+  static QLineEdit* stock = [form] {
+    auto* edit = new QLineEdit;
+    edit->setFont(form->font());
+    edit->setMaxLength(std::numeric_limits<int>::max());
+    edit->resize(form->Input->size());
+    edit->setText(form->Input->text());
+    edit->show();
+    return edit;
+  }();
+  QLineEdit* box = plain ? stock : form->Input;
+  box->activateWindow();
+  box->setFocus();
+  box->end(false);
+  for (auto _ : state) {
+    QTest::keyClick(box, Qt::Key_X);
+    box->repaint();
+    state.PauseTiming();
+    QTest::keyClick(box, Qt::Key_Backspace);
+    box->repaint();
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -103,6 +134,8 @@ int main(int argc, char** argv) {
   benchmark::RegisterBenchmark("$Piece (get) 2..200000~baseline", Baseline, false)->MinTime(2);
   benchmark::RegisterBenchmark("$TRanslate", Command, &TForm1::BitBtn8)->MinTime(2);
   benchmark::RegisterBenchmark("$TRanslate~baseline", Baseline, true)->MinTime(2);
+  benchmark::RegisterBenchmark("Keystroke (full box)", Keystroke, false)->MinTime(2);
+  benchmark::RegisterBenchmark("Keystroke (full box)~baseline", Keystroke, true)->MinTime(2);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -22,7 +22,38 @@ char Encode(char32_t ch) {
   return '?';
 }
 
+bool Holds(char16_t u) {
+  return u < 0x80 || (u >= 0xA0 && u <= 0xFF) || Encode(u) != '?';
+}
+
 }  // namespace
+
+bool HoldInCodePage(QString& text, int& cursor) {
+  const QChar* data = text.constData();
+  const qsizetype n = text.size();
+  qsizetype i = 0;
+  while (i < n && Holds(data[i].unicode())) ++i;
+  if (i == n) return false;  // the common case: one read, no copy
+  QString held;
+  held.reserve(n);
+  held.append(data, i);
+  int moved = cursor;
+  for (; i < n; ++i) {
+    const char16_t u = data[i].unicode();
+    if (Holds(u)) {
+      held.append(data[i]);
+      continue;
+    }
+    held.append(u'?');
+    if (QChar::isHighSurrogate(u) && i + 1 < n && QChar::isLowSurrogate(data[i + 1].unicode())) {
+      if (i + 1 < cursor) --moved;
+      ++i;
+    }
+  }
+  text = held;
+  cursor = moved;
+  return true;
+}
 
 QString FromAnsi(std::string_view bytes) {
   QString text(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);

@@ -17,6 +17,11 @@ QString FromAnsi(std::string_view bytes);
 // surrogate or a pair alike, becomes '?'.
 std::string ToAnsi(const QString& text);
 
+// Turns `text` into what ToAnsi would keep of it: each character outside the
+// code page becomes '?', a surrogate pair one '?'. Moves `cursor` with the
+// characters before it. Returns whether anything changed.
+bool HoldInCodePage(QString& text, int& cursor);
+
 }  // namespace toolkit
 
 #endif  // TOOLKIT_CODEPAGE_H

@@ -1,7 +1,10 @@
 #include "TEdit.h"
 
 #include <QFocusEvent>
+#include <QLocale>
+#include <QToolTip>
 #include <QValidator>
+#include <algorithm>
 #include <limits>
 #include <stdexcept>
 
@@ -11,23 +14,44 @@
 
 namespace {
 
-// Number of characters, a surrogate pair counting one, as the box will store them.
-std::size_t CharacterCount(const QString& text) {
-  auto count = static_cast<std::size_t>(text.size());
-  if (count <= TEdit::MaxLength) return count;  // pairs only ever shorten it
-  for (const QChar ch : text) count -= ch.isLowSurrogate();
-  return count;
+// How much of the line a text takes, in characters: a surrogate pair counts
+// one, a tab TabWidth.
+std::size_t Room(const QString& text) {
+  std::size_t room = 0;
+  for (const QChar ch : text) room += ch == u'\t' ? TEdit::TabWidth : ch.isLowSurrogate() ? 0 : 1;
+  return room;
 }
 
-// Refuses, whole and with a beep, any edit that would make the box too long.
-class LengthLimit : public QValidator {
+QString Number(std::size_t n) {
+  return QLocale(QLocale::English).toString(static_cast<qulonglong>(n));
+}
+
+// Keeps a box to what the functions get: characters the code page cannot
+// hold turn into '?' as they arrive, and an edit that would make the text
+// too long to draw is refused whole, with a beep and a word at the box.
+class BoxValidator : public QValidator {
  public:
-  using QValidator::QValidator;
-  State validate(QString& input, int&) const override {
-    if (CharacterCount(input) <= TEdit::MaxLength) return Acceptable;
+  explicit BoxValidator(TEdit* box) : QValidator(box), box_(box) {}
+  State validate(QString& input, int& pos) const override {
+    toolkit::HoldInCodePage(input, pos);
+    if (static_cast<std::size_t>(input.size()) <= TEdit::MaxLength / TEdit::TabWidth)
+      return Acceptable;  // short enough whatever it holds
+    const std::size_t room = Room(input);
+    if (room <= TEdit::MaxLength) return Acceptable;
     toolkit::Beep();
+    QToolTip::showText(box_->mapToGlobal(QPoint(0, box_->height())),
+                       QStringLiteral("Refused: this box holds %1 characters at most (a tab "
+                                      "counts as %2), and the edit would make %3.")
+                           .arg(Number(TEdit::MaxLength))
+                           .arg(TEdit::TabWidth)
+                           .arg(Number(room)),
+                       box_, QRect(), kShownFor);
     return Invalid;
   }
+
+ private:
+  static constexpr int kShownFor = 5000;  // ms
+  TEdit* box_;
 };
 
 }  // namespace
@@ -36,7 +60,12 @@ TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
   toolkit::InstallAccessibleFactory();
   // The built-in limit cuts texts silently; the validator refuses instead.
   setMaxLength(std::numeric_limits<int>::max());
-  setValidator(new LengthLimit(this));
+  setValidator(new BoxValidator(this));
+  // One code page, one glyph a character: shaping would only cost time,
+  // most on a full box. Only this attribute is set; the rest is inherited.
+  QFont plain;
+  plain.setStyleStrategy(QFont::PreferNoShaping);
+  setFont(plain);
 }
 
 std::string TEdit::Text() const {
@@ -49,7 +78,14 @@ void TEdit::SetText(std::string_view text) {
                             " characters long, more than the " + std::to_string(MaxLength) +
                             " a box holds.");
   }
-  setText(toolkit::FromAnsi(text));
+  if (text.size() > MaxLength / TabWidth) {
+    const auto tabs = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\t'));
+    if (const std::size_t room = text.size() + tabs * (TabWidth - 1); room > MaxLength)
+      throw std::length_error("The result takes the room of " + std::to_string(room) +
+                              " characters (a tab counts as " + std::to_string(TabWidth) +
+                              "), more than the " + std::to_string(MaxLength) + " a box holds.");
+  }
+  if (const QString next = toolkit::FromAnsi(text); next != this->text()) setText(next);
   // A reader speaks the focused box's changes itself; a result written
   // elsewhere would go unheard.
   if (!announce_as_.isEmpty() && !hasFocus())

@@ -18,6 +18,9 @@ class TEdit : public QLineEdit {
   // than 8,388,607 pixels and draws the wrong part of anything longer; this
   // many of the widest glyph (under 16 pixels at the window's size) stay within it.
   static constexpr std::size_t MaxLength = std::size_t{1} << 19;
+  // Qt's tab stops are 80 pixels apart, so a tab takes up to the room of this
+  // many characters; a text of many tabs reaches the drawing limit sooner.
+  static constexpr std::size_t TabWidth = 5;
 
   explicit TEdit(QWidget* parent = nullptr);
 
@@ -25,7 +28,8 @@ class TEdit : public QLineEdit {
   std::string Text() const;
 
   // Replaces the whole text. A text longer than MaxLength throws
-  // std::length_error and leaves the box as it was.
+  // std::length_error and leaves the box as it was; the text the box already
+  // holds changes nothing (cursor, selection and undo stay; no signal).
   void SetText(std::string_view text);
 
   QString AnnounceAs() const { return announce_as_; }

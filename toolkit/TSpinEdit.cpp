@@ -4,6 +4,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLocale>
+#include <QMouseEvent>
 #include <QStyle>
 #include <QToolButton>
 #include <algorithm>
@@ -33,8 +34,27 @@ bool Typable(const QString& text) {
   });
 }
 
+constexpr int kRepeatDelay = 400, kRepeatInterval = 100;  // ms
+
+// An arrow held down steps on while the pointer is over it. Qt's buttons
+// wait the first delay again when the pointer comes back, though the mouse
+// button stayed down all along; this one resumes at the steady pace.
+class Arrow : public QToolButton {
+ public:
+  using QToolButton::QToolButton;
+
+ protected:
+  void mouseMoveEvent(QMouseEvent* event) override {
+    const bool returning =
+        !isDown() && (event->buttons() & Qt::LeftButton) && hitButton(event->position().toPoint());
+    if (returning) setAutoRepeatDelay(kRepeatInterval);
+    QToolButton::mouseMoveEvent(event);
+    if (returning) setAutoRepeatDelay(kRepeatDelay);
+  }
+};
+
 QToolButton* MakeArrow(QWidget* parent, Qt::ArrowType arrow) {
-  auto* button = new QToolButton(parent);
+  auto* button = new Arrow(parent);
   button->setArrowType(arrow);
   button->setAccessibleName(arrow == Qt::UpArrow ? QStringLiteral("Increase")
                                                  : QStringLiteral("Decrease"));
@@ -43,8 +63,8 @@ QToolButton* MakeArrow(QWidget* parent, Qt::ArrowType arrow) {
   // Held down, a step 400 ms after the press and then every 100 ms; released
   // over the button, one more (a plain click steps once, at the release).
   button->setAutoRepeat(true);
-  button->setAutoRepeatDelay(400);
-  button->setAutoRepeatInterval(100);
+  button->setAutoRepeatDelay(kRepeatDelay);
+  button->setAutoRepeatInterval(kRepeatInterval);
   return button;
 }
 

@@ -202,6 +202,32 @@ class SpinEditTest : public QObject {
     QCOMPARE(box_->Value(), changes.count());
   }
 
+  // The mouse button stays down while the pointer is off the arrow: back on
+  // it, the steps go on at the steady pace, not after a fresh first delay.
+  void heldArrowResumesWhenThePointerReturns() {
+    box_->setText("0");
+    QSignalSpy changes(box_, &QLineEdit::textChanged);
+    QToolButton* up = box_->UpButton();
+    const QPoint centre = up->rect().center();
+    QElapsedTimer held;
+    QTest::mousePress(up, Qt::LeftButton, {}, centre);
+    held.start();
+    QTest::qWait(200);
+    QTest::mouseMove(up, QPoint(-30, -30));
+    QTest::qWait(800);
+    const int before = int(changes.count());
+    QTest::mouseMove(up, centre);
+    const qint64 back = held.elapsed();
+    QTest::qWait(600);
+    QTest::mouseRelease(up, Qt::LeftButton, {}, centre);
+    const qint64 over = held.elapsed() - back;
+    // One step every 100 ms from the return, one more at the release.
+    const int expected = int(over / 100) + 1;
+    const int stepped = int(changes.count()) - before;
+    QVERIFY2(std::abs(stepped - expected) <= 1,
+             qPrintable(QString("%1 steps in the %2 ms back on the arrow").arg(stepped).arg(over)));
+  }
+
   void changeFiresOncePerChange() {
     Reset("1");
     QSignalSpy changes(box_, &QLineEdit::textChanged);
