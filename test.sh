@@ -15,9 +15,10 @@ cmake --build build
 ctest --test-dir build --output-on-failure -j "$jobs"
 # The Debian packages of the program and of the library.
 (cd build && cpack >/dev/null)
-for package in mumpsex libmumps-dev; do
+for package in mumpsex libmumpsex-dev; do
   dpkg-deb --field "build/${package}_"*_"$(dpkg --print-architecture)".deb Package Depends
 done
+tests/consumer/check-deb.sh build tests/consumer
 
 CC=clang CXX=clang++ cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DMUMPS_BUILD_TESTS=ON -DMUMPS_BUILD_FUZZ=ON -DMUMPS_SANITIZE=ON

@@ -13,7 +13,8 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 
 for file in bin/mumpsex share/applications/org.mumpsex.Mumpsex.desktop \
     share/metainfo/org.mumpsex.Mumpsex.metainfo.xml \
-    share/icons/hicolor/32x32/apps/org.mumpsex.Mumpsex.png include/Mumps.h; do
+    share/icons/hicolor/32x32/apps/org.mumpsex.Mumpsex.png include/mumpsex/Mumps.h \
+    share/man/man1/mumpsex.1.gz share/doc/mumpsex/copyright share/doc/libmumpsex-dev/changelog.gz; do
   [ -e "$prefix/$file" ] || { echo "not installed: $file"; exit 1; }
 done
 desktop-file-validate "$prefix/share/applications/org.mumpsex.Mumpsex.desktop"
@@ -23,8 +24,8 @@ cmake -S "$source" -B "$scratch/by-cmake" -G Ninja -DCMAKE_PREFIX_PATH="$prefix"
 cmake --build "$scratch/by-cmake" >/dev/null
 "$scratch/by-cmake/consumer"
 
-pc_dir=$(dirname "$(find "$prefix" -name mumps.pc)")
+pc_dir=$(dirname "$(find "$prefix" -name mumpsex.pc)")
 # shellcheck disable=SC2046  # the flags are meant to split
-c++ -std=c++17 "$source/main.cpp" $(PKG_CONFIG_PATH=$pc_dir pkg-config --cflags --libs mumps) \
+c++ -std=c++17 "$source/main.cpp" $(PKG_CONFIG_PATH=$pc_dir pkg-config --cflags --libs mumpsex) \
   -o "$scratch/by-pkg-config"
 "$scratch/by-pkg-config"

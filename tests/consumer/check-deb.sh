@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Checks the two Debian packages as a Debian user would meet them: lintian
+# reports nothing, the desktop files validate, and the consumer project builds
+# and runs against the library package's contents, once through find_package
+# and once through pkg-config.
+# Usage: check-deb.sh BUILD_DIR CONSUMER_SOURCE_DIR
+set -euo pipefail
+build=$1
+source=$2
+arch=$(dpkg --print-architecture)
+program=$(echo "$build"/mumpsex_*_"$arch".deb)
+library=$(echo "$build"/libmumpsex-dev_*_"$arch".deb)
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+# Any tag at all, warnings and errors included, fails; informational ones are shown.
+lintian --fail-on error,warning --info "$program" "$library"
+
+dpkg-deb -x "$program" "$scratch/program"
+# desktop-file-validate fails on errors only; a warning fails here too.
+said=$(desktop-file-validate "$scratch/program/usr/share/applications/org.mumpsex.Mumpsex.desktop")
+[ -z "$said" ] || { echo "$said"; exit 1; }
+appstreamcli validate --no-net --strict \
+  "$scratch/program/usr/share/metainfo/org.mumpsex.Mumpsex.metainfo.xml"
+
+root=$scratch/library
+dpkg-deb -x "$library" "$root"
+cmake -S "$source" -B "$scratch/by-cmake" -G Ninja -DCMAKE_PREFIX_PATH="$root/usr" >/dev/null
+cmake --build "$scratch/by-cmake" >/dev/null
+"$scratch/by-cmake/consumer"
+pc_dir=$(dirname "$(find "$root" -name mumpsex.pc)")
+# shellcheck disable=SC2046  # the flags are meant to split
+c++ -std=c++17 "$source/main.cpp" $(PKG_CONFIG_PATH=$pc_dir pkg-config --cflags --libs mumpsex) \
+  -o "$scratch/by-pkg-config"
+"$scratch/by-pkg-config"
+echo "packages checked: $(basename "$program") $(basename "$library")"
