@@ -12,13 +12,16 @@ CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWit
   -DMUMPS_BUILD_APP=OFF -DMUMPS_BUILD_TESTS=OFF -DMUMPS_BUILD_FUZZ=ON >/dev/null
 cmake --build build-fuzz
 targets=(fuzz_pieces fuzz_setpieces fuzz_characters fuzz_justify)
+pids=()
 for target in "${targets[@]}"; do
   mkdir -p "build-fuzz/corpus/$target"
   (cd build-fuzz && "fuzz/$target" -max_total_time="$seconds" -malloc_limit_mb=64 \
       -print_final_stats=1 "corpus/$target" "../fuzz/corpus/$target" >"$target.log" 2>&1) &
+  pids+=($!)
 done
 status=0
-wait || status=1
+# A bare `wait` returns 0 whatever its children did; each one is waited for by name.
+for pid in "${pids[@]}"; do wait "$pid" || status=1; done
 for target in "${targets[@]}"; do
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "build-fuzz/$target.log")
   if grep -q -E "difference in|property broken|ERROR:" "build-fuzz/$target.log"; then
