@@ -296,7 +296,7 @@ std::size_t PieceRange::iterator::NextDelimiter(std::size_t from) {
   const auto mask64 = detail::K().mask64;
   for (std::size_t w = std::max(from, scanned_); w < size_; w += 64) {
     const std::size_t n = std::min<std::size_t>(64, size_ - w);
-    const std::uint64_t m = n == 64        ? mask64(text_ + w, c)
+    const std::uint64_t m = n == 64       ? mask64(text_ + w, c)
                             : size_ >= 64 ? mask64(text_ + size_ - 64, c) >> (64 - n)
                                           : ShortMask(text_ + w, n, c);
     if (m != 0) {
@@ -329,9 +329,8 @@ namespace {
 // Texts this short are mapped before a SIMD table would be ready.
 constexpr std::size_t kShort = 128;
 
-// S through a finished map, in one pass.
+// S through a finished map, in one pass; its length is checked already.
 std::string MapAll(std::string_view S, const detail::ByteMap& map) {
-  CheckLength(map.deletes ? 0 : S.size());
   const auto* in = reinterpret_cast<const unsigned char*>(S.data());
   return MakeText(S.size(), [&](char* p) {
     auto* out = reinterpret_cast<unsigned char*>(p);
@@ -343,9 +342,9 @@ std::string MapAll(std::string_view S, const detail::ByteMap& map) {
   });
 }
 
-// Applies a composed table: bytes mapped to `deleted` (any value above 255)
-// are left out. Short texts go through the table directly, before a SIMD
-// map would be ready; longer ones through the kernels.
+// Applies a composed table: bytes mapped to a value above 255 are left out.
+// Short texts go through the table directly, before a SIMD map would be
+// ready; longer ones through the kernels.
 template <class Entry>
 std::string ApplyTable(std::string_view S, const Entry (&table)[256], bool deletes) {
   const auto* in = reinterpret_cast<const unsigned char*>(S.data());
@@ -417,11 +416,12 @@ std::string Translate(std::string_view S, std::string_view FromChars, std::strin
       map.low = f0;
       map.count = static_cast<unsigned char>(k);
       map.shift = static_cast<unsigned char>(t0 - f0);
+      CheckLength(S.size());
       return MapAll(S, map);
     }
   }
   if (FromChars.size() <= ToChars.size()) {
-    // Every pass replaces: bytes suffice.
+    // Every pass replaces: a byte table, half the size to build.
     unsigned char table[256];
     for (int v = 0; v < 256; ++v) table[v] = static_cast<unsigned char>(v);
     for (std::size_t i = FromChars.size(); i-- > 0;)

@@ -242,12 +242,16 @@ MUMPS_AVX2 std::size_t CountAvx2(const char* p, std::size_t n, char c) {
   return total + CountFrom(p, i, n, _mm_set1_epi8(c));
 }
 
-MUMPS_AVX2 inline unsigned FilterAvx2(const char* p, std::size_t i, const Needle& nd, __m256i a,
-                                      __m256i b) {
+// Starting places i to i + 31 whose two filter bytes match, as byte lanes.
+MUMPS_AVX2 inline __m256i FilterAvx2(const char* p, std::size_t i, const Needle& nd, __m256i a,
+                                     __m256i b) {
   const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i + nd.near));
   const __m256i y = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i + nd.far));
-  return static_cast<unsigned>(
-      _mm256_movemask_epi8(_mm256_and_si256(_mm256_cmpeq_epi8(x, a), _mm256_cmpeq_epi8(y, b))));
+  return _mm256_and_si256(_mm256_cmpeq_epi8(x, a), _mm256_cmpeq_epi8(y, b));
+}
+
+MUMPS_AVX2 inline unsigned Bits(__m256i lanes) {
+  return static_cast<unsigned>(_mm256_movemask_epi8(lanes));
 }
 
 MUMPS_AVX2 std::size_t FindAvx2(const char* p, std::size_t size, const Needle& nd, std::size_t i) {
@@ -265,11 +269,6 @@ MUMPS_AVX2 std::size_t FindAvx2(const char* p, std::size_t size, const Needle& n
       }
     }
     return false;
-  };
-  auto filter = [&](std::size_t at) MUMPS_AVX2 {
-    const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + at + nd.near));
-    const __m256i y = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + at + nd.far));
-    return _mm256_and_si256(_mm256_cmpeq_epi8(x, a), _mm256_cmpeq_epi8(y, b));
   };
   // First on the rarest byte alone, one load a block, while it seldom
   // occurs; once its false starts pass one in 64 places, on both bytes.
@@ -313,19 +312,20 @@ MUMPS_AVX2 std::size_t FindAvx2(const char* p, std::size_t size, const Needle& n
   // Four blocks a round, tested together in the vector registers, so a
   // round without candidates costs one test and one branch.
   for (; last - i + 1 >= 128; i += 128) {
-    const __m256i f0 = filter(i), f1 = filter(i + 32), f2 = filter(i + 64), f3 = filter(i + 96);
+    const __m256i f0 = FilterAvx2(p, i, nd, a, b), f1 = FilterAvx2(p, i + 32, nd, a, b),
+                  f2 = FilterAvx2(p, i + 64, nd, a, b), f3 = FilterAvx2(p, i + 96, nd, a, b);
     const __m256i any = _mm256_or_si256(_mm256_or_si256(f0, f1), _mm256_or_si256(f2, f3));
     if (_mm256_testz_si256(any, any)) continue;
     for (const auto& [base, f] : {std::pair{i, f0}, {i + 32, f1}, {i + 64, f2}, {i + 96, f3}}) {
-      if (check(base, static_cast<unsigned>(_mm256_movemask_epi8(f)))) goto done;
+      if (check(base, Bits(f))) goto done;
     }
   }
   for (; last - i + 1 >= 32; i += 32) {
-    if (check(i, FilterAvx2(p, i, nd, a, b))) goto done;
+    if (check(i, Bits(FilterAvx2(p, i, nd, a, b)))) goto done;
   }
   if (i <= last) {
     const std::size_t j = last - 31;
-    check(j, FilterAvx2(p, j, nd, a, b) >> (i - j) << (i - j));
+    check(j, Bits(FilterAvx2(p, j, nd, a, b)) >> (i - j) << (i - j));
   }
 done:
   _mm256_zeroupper();

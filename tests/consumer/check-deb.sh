@@ -25,12 +25,5 @@ appstreamcli validate --no-net --strict \
 
 root=$scratch/library
 dpkg-deb -x "$library" "$root"
-cmake -S "$source" -B "$scratch/by-cmake" -G Ninja -DCMAKE_PREFIX_PATH="$root/usr" >/dev/null
-cmake --build "$scratch/by-cmake" >/dev/null
-"$scratch/by-cmake/consumer"
-pc_dir=$(dirname "$(find "$root" -name mumpsex.pc)")
-# shellcheck disable=SC2046  # the flags are meant to split
-c++ -std=c++17 "$source/main.cpp" $(PKG_CONFIG_PATH=$pc_dir pkg-config --cflags --libs mumpsex) \
-  -o "$scratch/by-pkg-config"
-"$scratch/by-pkg-config"
+"$(dirname "$0")/consume.sh" "$root/usr" "$source" "$scratch"
 echo "packages checked: $(basename "$program") $(basename "$library")"

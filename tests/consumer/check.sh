@@ -20,12 +20,4 @@ done
 desktop-file-validate "$prefix/share/applications/org.mumpsex.Mumpsex.desktop"
 appstreamcli validate --no-net "$prefix/share/metainfo/org.mumpsex.Mumpsex.metainfo.xml"
 
-cmake -S "$source" -B "$scratch/by-cmake" -G Ninja -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
-cmake --build "$scratch/by-cmake" >/dev/null
-"$scratch/by-cmake/consumer"
-
-pc_dir=$(dirname "$(find "$prefix" -name mumpsex.pc)")
-# shellcheck disable=SC2046  # the flags are meant to split
-c++ -std=c++17 "$source/main.cpp" $(PKG_CONFIG_PATH=$pc_dir pkg-config --cflags --libs mumpsex) \
-  -o "$scratch/by-pkg-config"
-"$scratch/by-pkg-config"
+"$(dirname "$0")/consume.sh" "$prefix" "$source" "$scratch"
