@@ -206,19 +206,24 @@ class EditAccessible : public QAccessibleWidget,
   }
   int characterCount() const override { return static_cast<int>(Edit()->text().size()); }
 
+  // The item around `offset`, where -2 stands for the cursor.
+  bool ItemAt(const QString& all, int offset, QAccessible::TextBoundaryType boundary, int* start,
+              int* end) const {
+    if (offset == -2) offset = Edit()->cursorPosition();
+    return TextItemAt(all, offset, boundary, start, end);
+  }
+
   QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
                        int* end) const override {
     const QString all = Edit()->text();
-    if (offset == -2) offset = Edit()->cursorPosition();
-    if (!TextItemAt(all, offset, boundary, start, end)) return {};
+    if (!ItemAt(all, offset, boundary, start, end)) return {};
     return all.mid(*start, *end - *start);
   }
 
   QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
                            int* end) const override {
     const QString all = Edit()->text();
-    if (offset == -2) offset = Edit()->cursorPosition();
-    if (!TextItemAt(all, offset, boundary, start, end)) return {};
+    if (!ItemAt(all, offset, boundary, start, end)) return {};
     if (*start == 0) {
       *end = 0;
       return {};
@@ -230,8 +235,7 @@ class EditAccessible : public QAccessibleWidget,
   QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
                           int* end) const override {
     const QString all = Edit()->text();
-    if (offset == -2) offset = Edit()->cursorPosition();
-    if (!TextItemAt(all, offset, boundary, start, end)) return {};
+    if (!ItemAt(all, offset, boundary, start, end)) return {};
     const int n = static_cast<int>(all.size());
     if (*end >= n) {
       *start = *end = n;

@@ -4,7 +4,6 @@
 #include <QLocale>
 #include <QToolTip>
 #include <QValidator>
-#include <algorithm>
 #include <limits>
 #include <stdexcept>
 
@@ -13,6 +12,11 @@
 #include "Sound.h"
 
 namespace {
+
+// Whether a text this long fits whatever characters it holds.
+bool FitsAnyway(std::size_t length) {
+  return length <= TEdit::MaxLength / TEdit::TabWidth;
+}
 
 // How much of the line a text takes, in characters: a surrogate pair counts
 // one, a tab TabWidth.
@@ -34,8 +38,7 @@ class BoxValidator : public QValidator {
   explicit BoxValidator(TEdit* box) : QValidator(box), box_(box) {}
   State validate(QString& input, int& pos) const override {
     toolkit::HoldInCodePage(input, pos);
-    if (static_cast<std::size_t>(input.size()) <= TEdit::MaxLength / TEdit::TabWidth)
-      return Acceptable;  // short enough whatever it holds
+    if (FitsAnyway(static_cast<std::size_t>(input.size()))) return Acceptable;
     const std::size_t room = Room(input);
     if (room <= TEdit::MaxLength) return Acceptable;
     toolkit::Beep();
@@ -78,14 +81,14 @@ void TEdit::SetText(std::string_view text) {
                             " characters long, more than the " + std::to_string(MaxLength) +
                             " a box holds.");
   }
-  if (text.size() > MaxLength / TabWidth) {
-    const auto tabs = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\t'));
-    if (const std::size_t room = text.size() + tabs * (TabWidth - 1); room > MaxLength)
+  const QString next = toolkit::FromAnsi(text);
+  if (!FitsAnyway(text.size())) {
+    if (const std::size_t room = Room(next); room > MaxLength)
       throw std::length_error("The result takes the room of " + std::to_string(room) +
                               " characters (a tab counts as " + std::to_string(TabWidth) +
                               "), more than the " + std::to_string(MaxLength) + " a box holds.");
   }
-  if (const QString next = toolkit::FromAnsi(text); next != this->text()) setText(next);
+  if (next != this->text()) setText(next);
   // A reader speaks the focused box's changes itself; a result written
   // elsewhere would go unheard.
   if (!announce_as_.isEmpty() && !hasFocus())
