@@ -389,18 +389,23 @@ struct GeneralAvx2 {
           _mm256_broadcastsi128_si256(_mm_load_si128(reinterpret_cast<const __m128i*>(m.rows[h])));
   }
   MUMPS_AVX2 __m256i operator()(__m256i x) const {
+    // The rows are read at each block: held in registers they leave too few
+    // for the work, and the compiler's spills cost more than the loads. The
+    // empty asm keeps it from hoisting them.
+    const __m256i* row = rows;
+    asm("" : "+r"(row));
     // Adding 16 at each row saturates as adding 16h at once would, so one
-    // constant serves every row and the registers hold the rows.
+    // constant serves every row.
     const __m256i sixteen = _mm256_set1_epi8(16);
     __m256i low = _mm256_xor_si256(x, _mm256_set1_epi8(0x70));
     __m256i high = _mm256_xor_si256(x, _mm256_set1_epi8(static_cast<char>(0xF0)));
-    __m256i r_low = _mm256_shuffle_epi8(rows[0], low);
-    __m256i r_high = _mm256_shuffle_epi8(rows[8], high);
+    __m256i r_low = _mm256_shuffle_epi8(row[0], low);
+    __m256i r_high = _mm256_shuffle_epi8(row[8], high);
     for (int h = 1; h < 8; ++h) {
       low = _mm256_adds_epu8(low, sixteen);
       high = _mm256_adds_epu8(high, sixteen);
-      r_low = _mm256_xor_si256(r_low, _mm256_shuffle_epi8(rows[h], low));
-      r_high = _mm256_xor_si256(r_high, _mm256_shuffle_epi8(rows[8 + h], high));
+      r_low = _mm256_xor_si256(r_low, _mm256_shuffle_epi8(row[h], low));
+      r_high = _mm256_xor_si256(r_high, _mm256_shuffle_epi8(row[8 + h], high));
     }
     return _mm256_xor_si256(r_low, r_high);
   }
@@ -461,17 +466,20 @@ constexpr std::array<std::uint64_t, 256> kPack = [] {
   return t;
 }();
 
-// Writes the kept bytes of v (bit i of keep for byte i) at out; the store is
-// 16 bytes wide, so out must have room for them.
-MUMPS_AVX2 inline unsigned char* Pack16(__m128i v, unsigned keep, unsigned char* out) {
-  const unsigned m0 = keep & 0xFF, m1 = keep >> 8;
-  const __m128i control = _mm_set_epi64x(static_cast<long long>(kPack[m1] + 0x0808080808080808u),
-                                         static_cast<long long>(kPack[m0]));
-  const __m128i packed = _mm_shuffle_epi8(v, control);
-  _mm_storel_epi64(reinterpret_cast<__m128i*>(out), packed);
-  out += std::popcount(m0);
-  _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_unpackhi_epi64(packed, packed));
-  return out + std::popcount(m1);
+// Writes the kept bytes of v (bit i of keep for byte i) at out, 8 bytes at
+// a time: each group's control is one load, with no insert to join two. The
+// stores are 8 bytes wide, so out must have room for them.
+MUMPS_AVX2 inline unsigned char* Pack32(__m256i v, std::uint32_t keep, unsigned char* out) {
+  const __m128i low = _mm256_castsi256_si128(v), high = _mm256_extracti128_si256(v, 1);
+  const __m128i groups[4] = {low, _mm_unpackhi_epi64(low, low), high,
+                             _mm_unpackhi_epi64(high, high)};
+  for (int g = 0; g < 4; ++g) {
+    const unsigned m = (keep >> (8 * g)) & 0xFF;
+    const __m128i control = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(&kPack[m]));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_shuffle_epi8(groups[g], control));
+    out += std::popcount(m);
+  }
+  return out;
 }
 
 template <class Op>
@@ -486,8 +494,7 @@ MUMPS_AVX2 std::size_t MapDeleteWithAvx2(const ByteMap& map, const unsigned char
     const __m256i r = op(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + i)));
     const auto keep =
         ~static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(r, sentinel)));
-    at = Pack16(_mm256_castsi256_si128(r), keep & 0xFFFF, at);
-    at = Pack16(_mm256_extracti128_si256(r, 1), keep >> 16, at);
+    at = Pack32(r, keep, at);
   }
   if (i < n) {
     alignas(32) unsigned char buffer[32] = {};
