@@ -22,6 +22,7 @@
 #endif
 
 #include "Mumps.h"
+#include "TestValues.h"
 
 namespace {
 
@@ -33,8 +34,6 @@ struct Text {
   std::size_t last_but_end = 0;  // where piece (last - 1) ends
 };
 
-const std::string kSubject = "ABC^DEF^GHI^JKL^MNO^PQR^STU^VWX^YZ";
-
 // Fixed contents: letters, with the delimiter at every `every`-th byte; an
 // `every` of 0 is the subject record.
 const Text& Make(std::size_t size, std::size_t every) {
@@ -42,7 +41,7 @@ const Text& Make(std::size_t size, std::size_t every) {
   Text& t = made[{size, every}];
   if (!t.s.empty()) return t;
   if (every == 0) {
-    t.s = kSubject;
+    t.s = testvalues::kSubject;
   } else {
     t.s.resize(size);
     for (std::size_t i = 0; i < size; ++i)

@@ -12,8 +12,6 @@
 
 namespace {
 
-const QString kSubject = QStringLiteral("ABC^DEF^GHI^JKL^MNO^PQR^STU^VWX^YZ");
-
 // Notifications the window sent, by their text; filled while a test listens.
 QStringList notices;
 

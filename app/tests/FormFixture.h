@@ -12,6 +12,11 @@
 #include "Mumpsex.h"
 #include "TApplication.h"
 #include "TestMain.h"
+#include "TestValues.h"
+
+// The window's initial subject text.
+inline const QString kSubject =
+    QString::fromLatin1(testvalues::kSubject.data(), testvalues::kSubject.size());
 
 class FormFixture : public QObject {
   Q_OBJECT

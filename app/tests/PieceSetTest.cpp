@@ -1,9 +1,5 @@
 #include "FormFixture.h"
 
-namespace {
-const QString kSubject = "ABC^DEF^GHI^JKL^MNO^PQR^STU^VWX^YZ";
-}
-
 class PieceSetTest : public FormFixture {
   Q_OBJECT
 

@@ -6,19 +6,13 @@
 #include "FormFixture.h"
 #include "Places.h"
 
-namespace {
-
-const char kSubject[] = "ABC^DEF^GHI^JKL^MNO^PQR^STU^VWX^YZ";
-
-}  // namespace
-
 class StartTest : public FormFixture {
   Q_OBJECT
 
  private slots:
   void opensWithTheStoredValues() {
     QCOMPARE(form->windowTitle(), QString("Form1"));
-    QCOMPARE(form->Input->text(), QString(kSubject));
+    QCOMPARE(form->Input->text(), kSubject);
     QCOMPARE(form->Output->text(), QString());
     for (TEdit* delim :
          {form->Edit1, form->Edit2, form->Edit3, form->Edit4, form->Edit5, form->Edit6})
@@ -36,7 +30,7 @@ class StartTest : public FormFixture {
 
   void focusStartsInTheSubjectWithItAllSelected() {
     QCOMPARE(QApplication::focusWidget(), form->Input);
-    QCOMPARE(form->Input->selectedText(), QString(kSubject));
+    QCOMPARE(form->Input->selectedText(), kSubject);
   }
 
   void controlsSitWhereTheLayoutPutsThem() {

@@ -4,6 +4,7 @@
 #include <random>
 #include <string>
 
+#include "Model.h"
 #include "Mumps.h"
 #include "TestValues.h"
 
@@ -75,21 +76,6 @@ TEST(Translate, RunsItsPassesInOrder) {
   }
 }
 
-// One literal pass over the whole text for each source character.
-std::string PassByPass(std::string text, const std::string& from, const std::string& to) {
-  for (std::size_t i = 0; i < from.size(); ++i) {
-    std::string out;
-    for (const char ch : text) {
-      if (ch != from[i])
-        out += ch;
-      else if (i < to.size())
-        out += to[i];
-    }
-    text = out;
-  }
-  return text;
-}
-
 TEST(Translate, EqualsOnePassPerCharacterOnRandomInput) {
   std::mt19937 rng(1234);
   auto random_text = [&](int max_length, int alphabet) {
@@ -102,7 +88,7 @@ TEST(Translate, EqualsOnePassPerCharacterOnRandomInput) {
     const int alphabet = round % 2 ? 6 : 255;
     const std::string s = random_text(round % 100 == 0 ? 20000 : round % 3 ? 60 : 400, alphabet);
     const std::string from = random_text(12, alphabet), to = random_text(12, alphabet);
-    ASSERT_EQ(Translate(s, from, to), PassByPass(s, from, to)) << "round " << round;
+    ASSERT_EQ(Translate(s, from, to), model::Translate(s, from, to)) << "round " << round;
   }
 }
 

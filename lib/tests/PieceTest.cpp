@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Model.h"
 #include "Mumps.h"
 #include "TestValues.h"
 
@@ -14,24 +15,6 @@ using namespace Mumps;
 using namespace testvalues;
 
 namespace {
-
-// Pieces by the plain definition: cut at every whole, non-overlapping delimiter.
-std::vector<std::string> Split(const std::string& s, const std::string& d) {
-  if (d.empty()) return {s};
-  std::vector<std::string> pieces;
-  std::size_t from = 0;
-  for (std::size_t at; (at = s.find(d, from)) != std::string::npos; from = at + d.size())
-    pieces.push_back(s.substr(from, at - from));
-  pieces.push_back(s.substr(from));
-  return pieces;
-}
-
-std::string Join(const std::vector<std::string>& pieces, std::size_t first, std::size_t last,
-                 const std::string& d) {
-  std::string out;
-  for (std::size_t i = first; i <= last; ++i) out += (i == first ? "" : d) + pieces[i - 1];
-  return out;
-}
 
 TEST(CopyText, ClampsIndexAndCount) {
   struct Case {
@@ -63,17 +46,15 @@ TEST(PosText, LeftmostOccurrenceOrZero) {
 
 // The search tests blocks of starting places at once; compare it with a
 // plain one where blocks and text ends fall everywhere.
-TEST(PosText, AgreesWithAPlainSearchOnRandomTexts) {
+TEST(PosText, AgreesWithTheModelOnRandomTexts) {
   std::mt19937 rng(99);
   for (int round = 0; round < 5000; ++round) {
     std::string s(std::uniform_int_distribution<int>(0, 120)(rng), 'a');
     for (auto& ch : s) ch = "aab^"[std::uniform_int_distribution<int>(0, 3)(rng)];
     std::string sub(std::uniform_int_distribution<int>(1, 6)(rng), 'a');
     for (auto& ch : sub) ch = "aab^"[std::uniform_int_distribution<int>(0, 3)(rng)];
-    std::int64_t plain = 0;
-    for (std::size_t at = 0; at + sub.size() <= s.size() && plain == 0; ++at)
-      if (s.compare(at, sub.size(), sub) == 0) plain = static_cast<std::int64_t>(at) + 1;
-    ASSERT_EQ(PosText(sub, s), plain) << "'" << sub << "' in '" << s << "'";
+    ASSERT_EQ(PosText(sub, s), static_cast<std::int64_t>(model::PosText(sub, s)))
+        << "'" << sub << "' in '" << s << "'";
   }
 }
 
@@ -150,10 +131,9 @@ TEST(GetPieces, HasNoLimitOnPiecesOrLength) {
   // 100 one-letter pieces, 199 characters: every piece and every run.
   std::string hundred;
   for (int i = 0; i < 100; ++i) hundred += std::string(i ? "^" : "") + char('A' + i % 26);
-  const auto pieces = Split(hundred, "^");
-  for (std::size_t first = 1; first <= 100; ++first)
-    for (std::size_t last = first; last <= 100; ++last)
-      ASSERT_EQ(GetPieces(hundred, "^", first, last), Join(pieces, first, last, "^"));
+  for (std::int64_t first = 1; first <= 100; ++first)
+    for (std::int64_t last = first; last <= 100; ++last)
+      ASSERT_EQ(GetPieces(hundred, "^", first, last), model::GetPieces(hundred, "^", first, last));
 
   // Well past 100 pieces and 254 characters.
   std::string long_text;
@@ -167,7 +147,7 @@ TEST(GetPieces, HasNoLimitOnPiecesOrLength) {
 TEST(GetPieces, MebibyteText) {
   std::string big;
   for (int i = 0; big.size() < (1u << 20); ++i) big += std::to_string(i % 1000) + "^";
-  const auto pieces = Split(big, "^");
+  const auto pieces = model::Pieces(big, "^");
   const auto count = static_cast<std::int64_t>(pieces.size());
   EXPECT_EQ(PieceCount(big, "^"), count);
   EXPECT_EQ(GetPiece(big, "^", count - 1), pieces[count - 2]);
@@ -178,8 +158,8 @@ TEST(GetPieces, MebibyteText) {
 }
 
 // The scanner counts in chunks and blocks of varying size: compare it with the
-// plain cut on random texts whose lengths and densities straddle those edges.
-TEST(GetPieces, AgreesWithPlainCutOnRandomTexts) {
+// model on random texts whose lengths and densities straddle those edges.
+TEST(GetPieces, AgreesWithTheModelOnRandomTexts) {
   std::mt19937 rng(20261222);
   const std::string delims[] = {"^", "\xFF", "::", "aba"};
   for (int round = 0; round < 400; ++round) {
@@ -191,7 +171,7 @@ TEST(GetPieces, AgreesWithPlainCutOnRandomTexts) {
       const int roll = std::uniform_int_distribution<int>(0, density)(rng);
       ch = roll == 0 ? d[0] : roll == 1 ? 'a' : roll == 2 ? 'b' : char('c' + roll % 20);
     }
-    const auto pieces = Split(s, d);
+    const auto pieces = model::Pieces(s, d);
     const auto count = static_cast<std::int64_t>(pieces.size());
     ASSERT_EQ(PieceCount(s, d), count) << "round " << round;
     std::vector<std::string> walked;
@@ -201,10 +181,10 @@ TEST(GetPieces, AgreesWithPlainCutOnRandomTexts) {
       const auto first = std::uniform_int_distribution<std::int64_t>(1, count)(rng);
       const auto last = std::uniform_int_distribution<std::int64_t>(first, count)(rng);
       ASSERT_EQ(GetPiece(s, d, first), pieces[first - 1]) << "round " << round;
-      ASSERT_EQ(GetPieces(s, d, first, last), Join(pieces, first, last, d)) << "round " << round;
+      const std::string run = model::GetPieces(s, d, first, last);
+      ASSERT_EQ(GetPieces(s, d, first, last), run) << "round " << round;
       ASSERT_EQ(GetPieceView(s, d, first), pieces[first - 1]) << "round " << round;
-      ASSERT_EQ(GetPiecesView(s, d, first, last), Join(pieces, first, last, d))
-          << "round " << round;
+      ASSERT_EQ(GetPiecesView(s, d, first, last), run) << "round " << round;
     }
   }
 }

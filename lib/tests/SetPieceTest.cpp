@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "AllocationProbe.h"
+#include "Model.h"
 #include "Mumps.h"
 #include "TestValues.h"
 
@@ -124,35 +125,7 @@ TEST(SetPieces, RefusesResultsPastTheLimitWithoutAllocatingThem) {
   EXPECT_EQ(SetPiece("A", "<->", 100000, "Z").size(), 1 + 3 * 99999 + 1u);
 }
 
-// The same rule written out from the pieces, to compare on random texts.
-std::string Model(const std::string& s, const std::string& d, std::int64_t first, std::int64_t last,
-                  const std::string& value) {
-  std::vector<std::string> pieces;
-  if (d.empty()) {
-    pieces = {s};
-  } else {
-    std::size_t from = 0;
-    for (std::size_t at; (at = s.find(d, from)) != std::string::npos; from = at + d.size())
-      pieces.push_back(s.substr(from, at - from));
-    pieces.push_back(s.substr(from));
-  }
-  const auto count = static_cast<std::int64_t>(pieces.size());
-  auto join = [&](std::int64_t a, std::int64_t b) {
-    std::string out;
-    for (std::int64_t i = a; i <= b; ++i) out += (i == a ? "" : d) + pieces[i - 1];
-    return out;
-  };
-  if (first > count) {
-    std::string out = s;
-    for (std::int64_t i = count; i < first; ++i) out += d;
-    return out + value;
-  }
-  const std::string tail = last + 1 >= 1 && last + 1 <= count ? join(last + 1, count) : "";
-  std::string out = first > 1 ? join(1, first - 1) + d + value : first == 1 ? value : "";
-  return tail.empty() ? out : out + d + tail;
-}
-
-TEST(SetPieces, AgreesWithThePieceByPieceRule) {
+TEST(SetPieces, AgreesWithTheModel) {
   std::mt19937 rng(7);
   const std::string delims[] = {"^", "", "::", "aa"};
   for (int round = 0; round < 3000; ++round) {
@@ -161,7 +134,7 @@ TEST(SetPieces, AgreesWithThePieceByPieceRule) {
     for (auto& ch : s) ch = "a:^xb"[std::uniform_int_distribution<int>(0, 4)(rng)];
     auto number = [&] { return std::uniform_int_distribution<std::int64_t>(-2, 12)(rng); };
     const std::int64_t first = number(), last = number();
-    const std::string want = Model(s, d, first, last, "V");
+    const std::string want = *model::SetPieces(s, d, first, last, "V", MaxTextLength);
     ASSERT_EQ(SetPieces(s, d, first, last, "V"), want)
         << "'" << s << "' '" << d << "' " << first << ".." << last;
     std::string in_place = s;

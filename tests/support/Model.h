@@ -1,9 +1,10 @@
 // The library's functions written out as literally as their definitions
-// read: remainders walked and copied, boundaries tabled, passes run one after
-// another, results assembled step by step, all arithmetic exact. Slow on
-// purpose; the fuzz targets compare the library with it.
-#ifndef MUMPS_FUZZ_MODEL_H
-#define MUMPS_FUZZ_MODEL_H
+// read: texts searched from a position, boundaries tabled, passes run one
+// after another, results assembled character by character, all arithmetic
+// exact. Slow on purpose (no SIMD, no tables, naive search); the library's
+// tests and the fuzz targets compare the library with it.
+#ifndef MUMPS_TESTS_MODEL_H
+#define MUMPS_TESTS_MODEL_H
 
 #include <cstdint>
 #include <optional>
@@ -12,7 +13,14 @@
 
 namespace model {
 
-__extension__ typedef __int128 Int;  // wide enough that nothing here wraps
+// Wide enough that nothing here wraps. Where no 128-bit integer exists (32-bit
+// targets), an x87 long double, exact for every integer up to 2^64 in size:
+// past that only products far beyond any limit are rounded.
+#ifdef __SIZEOF_INT128__
+__extension__ typedef __int128 Int;
+#else
+typedef long double Int;
+#endif
 using std::string;
 
 inline Int Length(const string& s) {
@@ -30,9 +38,11 @@ inline string CopyText(const string& s, Int index, Int count) {
   return result;
 }
 
-inline Int PosText(const string& sub, const string& s) {
+// 1-based position of the leftmost sub in s that starts at or after the
+// 0-based offset `from`; 0 if none.
+inline Int PosText(const string& sub, const string& s, std::size_t from = 0) {
   if (sub.empty() || s.empty()) return 0;
-  for (std::size_t at = 0; at + sub.size() <= s.size(); ++at) {
+  for (std::size_t at = from; at + sub.size() <= s.size(); ++at) {
     std::size_t i = 0;
     while (i < sub.size() && s[at + i] == sub[i]) ++i;
     if (i == sub.size()) return static_cast<Int>(at) + 1;
@@ -40,36 +50,21 @@ inline Int PosText(const string& sub, const string& s) {
   return 0;
 }
 
-// The rest of a text after the occurrence that begins at p.
-inline string After(const string& r, Int p, const string& d) {
-  return CopyText(r, p + Length(d), Length(r));
-}
-
-inline Int PieceCount(const string& s, const string& d) {
-  string rest = s;
-  Int count = 0;
-  for (;;) {
-    const Int p = PosText(d, rest);
-    ++count;
-    if (p == 0) return count;
-    rest = After(rest, p, d);
-  }
-}
-
-// Cell 0 is 0; each occurrence adds its position in s; the last cell is Length(s) + 1.
+// Cell 0 is 0; each occurrence adds its position in s; the last cell is
+// Length(s) + 1. Each search starts just past the occurrence before.
 inline std::vector<Int> Boundaries(const string& s, const string& d) {
   std::vector<Int> cells{0};
-  string rest = s;
-  Int consumed = 0;
-  for (;;) {
-    const Int p = PosText(d, rest);
-    if (p == 0) break;
-    cells.push_back(consumed + p);
-    consumed += p - 1 + Length(d);
-    rest = After(rest, p, d);
+  std::size_t from = 0;
+  for (Int p; (p = PosText(d, s, from)) != 0;) {
+    cells.push_back(p);
+    from = static_cast<std::size_t>(p - 1) + d.size();
   }
   cells.push_back(Length(s) + 1);
   return cells;
+}
+
+inline Int PieceCount(const string& s, const string& d) {
+  return static_cast<Int>(Boundaries(s, d).size()) - 1;
 }
 
 inline string GetPieces(const string& s, const string& d, Int first, Int last) {
@@ -85,6 +80,17 @@ inline string GetPieces(const string& s, const string& d, Int first, Int last) {
 
 inline string GetPiece(const string& s, const string& d, Int n) {
   return GetPieces(s, d, n, n);
+}
+
+// Every piece, in order: what a walk over the pieces yields.
+inline std::vector<string> Pieces(const string& s, const string& d) {
+  const std::vector<Int> cells = Boundaries(s, d);
+  std::vector<string> pieces;
+  for (std::size_t n = 1; n < cells.size(); ++n) {
+    const Int start = n == 1 ? 1 : cells[n - 1] + Length(d);
+    pieces.push_back(CopyText(s, start, cells[n] - start));
+  }
+  return pieces;
 }
 
 // nullopt: refused, the result being longer than `limit`. A lengthened result
@@ -128,17 +134,13 @@ inline string Translate(const string& s, const string& from, const string& to) {
   for (std::size_t i = 0; i < from.size(); ++i) {
     const string ch(1, from[i]);
     string out;
-    string rest = current;
-    for (;;) {
-      const Int p = PosText(ch, rest);
-      if (p == 0) {
-        out += rest;
-        break;
-      }
-      out += CopyText(rest, 1, p - 1);
+    std::size_t at = 0;
+    for (Int p; (p = PosText(ch, current, at)) != 0;) {
+      out += CopyText(current, static_cast<Int>(at) + 1, p - 1 - static_cast<Int>(at));
       if (i < to.size()) out += to[i];
-      rest = After(rest, p, ch);
+      at = static_cast<std::size_t>(p);
     }
+    out += CopyText(current, static_cast<Int>(at) + 1, Length(current));
     current = out;
   }
   return current;
@@ -154,4 +156,4 @@ inline std::optional<string> JustifyR(const string& s, Int width, Int limit) {
 
 }  // namespace model
 
-#endif  // MUMPS_FUZZ_MODEL_H
+#endif  // MUMPS_TESTS_MODEL_H
