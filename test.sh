@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test: first with
-# g++ in build/ (and makes the .deb packages there), then with clang under AddressSanitizer and
-# UndefinedBehaviorSanitizer in build-sanitize/, where the fuzz targets also
-# replay their checked-in corpora. The window tests draw on Qt's offscreen
-# platform, so no display is needed.
+# g++ in build/ (and makes the .deb packages there), then with clang under
+# AddressSanitizer and UndefinedBehaviorSanitizer in build-sanitize/, where the
+# fuzz targets also replay their checked-in corpora, then the library alone
+# for aarch64, s390x, i686 and Windows in build-cross/. The window tests draw
+# on Qt's offscreen platform, so no display is needed.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/packages.sh
@@ -25,3 +26,5 @@ CC=clang CXX=clang++ cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Re
 cmake --build build-sanitize
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
+
+scripts/cross-test.sh

@@ -250,7 +250,7 @@ Kernel ActiveKernel() {
   return Kernel::Scalar;
 }
 
-void UseKernel(Kernel kernel) {
+void UseKernel([[maybe_unused]] Kernel kernel) {
   const Kernels* chosen = &kScalarKernels;
 #ifdef MUMPS_X86
   if (kernel == Kernel::Sse2) chosen = &kSse2Kernels;
