@@ -1,62 +1,8 @@
-#include <QByteArrayView>
-#include <QtGlobal>
-#include <cstdio>
-#include <cstdlib>
-#include <string>
-#include <vector>
-
-#include "MainIcon.h"
 #include "Mumpsex.h"
-#include "TApplication.h"
-
-namespace {
-
-// Until the toolkit has a display, Qt reports one it cannot open in several
-// warnings, advice to reinstall and an abort; the user gets one line instead.
-QtMessageHandler qt_handler = nullptr;
-struct Held {
-  QtMsgType type;
-  std::string category;
-  QString message;
-};
-std::vector<Held> held;  // platform warnings, passed on once the display is open
-
-std::string DisplayProblem() {
-  const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
-  if (!platform.isEmpty() && !platform.startsWith(QStringLiteral("xcb")))
-    return "cannot start the Qt platform '" + platform.toStdString() + "'";
-  const QString display = qEnvironmentVariable("DISPLAY");
-  if (display.isEmpty()) return "cannot open a display: DISPLAY is not set";
-  return "cannot open the display '" + display.toStdString() + "'";
-}
-
-void StartupMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-  if (type == QtFatalMsg) {
-    std::fprintf(stderr, "mumpsex: %s\n", DisplayProblem().c_str());
-    std::_Exit(1);
-  }
-  if (context.category && QByteArrayView(context.category).startsWith("qt.qpa")) {
-    held.push_back({type, context.category, message});
-    return;
-  }
-  qt_handler(type, context, message);
-}
-
-}  // namespace
+#include "Startup.h"
 
 int main() {
-  // The program reads no command line: the toolkit is given only its name.
-  static int argc = 1;
-  static char name[] = "mumpsex";
-  static char* argv[] = {name, nullptr};
-  qt_handler = qInstallMessageHandler(StartupMessages);
-  TApplication application(argc, argv);
-  qInstallMessageHandler(qt_handler);
-  for (const Held& h : held)
-    qt_handler(h.type, QMessageLogContext(nullptr, 0, nullptr, h.category.c_str()), h.message);
-  held.clear();
-  Application->Initialize();
-  Application->setWindowIcon(MainIcon());
+  const auto application = StartToolkit();
   Application->CreateForm(Form1);
   return Application->Run();
 }

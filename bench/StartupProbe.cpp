@@ -16,10 +16,9 @@
 #include <cstring>
 #include <memory>
 
-#include "MainIcon.h"
 #include "Mumpsex.h"
 #include "Places.h"
-#include "TApplication.h"
+#include "Startup.h"
 
 namespace {
 
@@ -78,9 +77,7 @@ int main(int argc, char** argv) {
     window.show();
     return application.exec();
   }
-  TApplication application(qt_argc, qt_argv);
-  Application->Initialize();
-  Application->setWindowIcon(MainIcon());
+  const auto application = StartToolkit();
   Application->CreateForm(Form1);
   FirstPaint watch(Form1, start);
   return Application->Run();

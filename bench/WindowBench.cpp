@@ -13,6 +13,7 @@
 
 #include "Mumps.h"
 #include "Mumpsex.h"
+#include "Startup.h"
 #include "TApplication.h"
 
 namespace {
@@ -114,11 +115,7 @@ void Keystroke(benchmark::State& state, bool plain) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  static int qt_argc = 1;
-  static char name[] = "bench_window";
-  static char* qt_argv[] = {name, nullptr};
-  TApplication application(qt_argc, qt_argv);
-  Application->Initialize();
+  const auto application = StartToolkit();
   g_probe = QCoreApplication::applicationDirPath() + "/bench_startup";
 
   benchmark::RegisterBenchmark("Startup(first paint)", Startup, "form")
@@ -139,5 +136,4 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  delete Form1;
 }

@@ -21,8 +21,13 @@ TApplication::TApplication(int& argc, char** argv)
 }
 
 TApplication::~TApplication() {
-  delete main_form_;
+  DestroyForm();
   if (Application == this) Application = nullptr;
+}
+
+void TApplication::DestroyForm() {
+  delete main_form_;
+  if (forget_form_) std::exchange(forget_form_, nullptr)();
 }
 
 void TApplication::Initialize() {

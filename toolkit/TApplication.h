@@ -22,17 +22,23 @@ class TApplication : public QApplication {
   // Settings that must precede every window: the title and the fonts.
   void Initialize();
 
-  // Creates the main window, hidden, and stores it in `reference`.
+  // Creates the main window, hidden, and stores it in `reference`. The
+  // application owns it: DestroyForm or the application's end deletes it and
+  // sets `reference` back to null.
   template <class Form>
   void CreateForm(Form*& reference) {
+    DestroyForm();
     reference = new Form();
     main_form_ = reference;
+    forget_form_ = [&reference] { reference = nullptr; };
   }
+
+  // Deletes the main window, if there is one.
+  void DestroyForm();
 
   // Shows the main window and delivers events until it is closed.
   int Run();
 
-  QWidget* MainForm() const { return main_form_; }
   QString Title() const { return applicationName(); }
 
   // Connects `signal` of `sender` to `handler` of `form`. The handler gets the
@@ -58,6 +64,7 @@ class TApplication : public QApplication {
  private:
   Reporter reporter_;
   QPointer<QWidget> main_form_;
+  std::function<void()> forget_form_;
 };
 
 // The one application object, set while it exists.

@@ -40,7 +40,8 @@ class TEdit : public QLineEdit {
   void focusOutEvent(QFocusEvent* event) override;
 
  private:
-  // The window lost and regained activation while this box kept the focus.
+  // The box lost the focus only because its window was deactivated, so it
+  // gets it back when the window is reactivated: keep the selection then.
   bool kept_focus_ = false;
   QString announce_as_;
 };

@@ -7,7 +7,6 @@
 #include <QGuiApplication>
 #include <QTest>
 #include <QToolButton>
-#include <memory>
 
 #include "Mumpsex.h"
 #include "TApplication.h"
@@ -22,8 +21,8 @@ class FormFixture : public QObject {
   Q_OBJECT
 
  protected:
-  std::unique_ptr<TForm1> form;
-  QStringList reports;  // title and message of each failure reported
+  TForm1* form = nullptr;  // owned by the application
+  QStringList reports;     // title and message of each failure reported
 
   // Replaces a box's text as a user would: select everything and paste.
   static void Put(QLineEdit* box, const QString& text) {
@@ -56,14 +55,14 @@ class FormFixture : public QObject {
         [this](const QString& title, const QString& message) { reports << title << message; });
     reports.clear();
     Application->CreateForm(Form1);
-    form.reset(Form1);
+    form = Form1;
     form->show();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QVERIFY(QTest::qWaitForWindowActive(form));
   }
 
   void cleanup() {
-    form.reset();
-    Form1 = nullptr;
+    Application->DestroyForm();
+    form = nullptr;
   }
 };
 

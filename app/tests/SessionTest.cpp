@@ -118,7 +118,7 @@ class SessionTest : public FormFixture {
         } else {
           Click(button);
         }
-        allowed = {TargetOf(form.get(), button)};
+        allowed = {TargetOf(form, button)};
       } else if (kind < 42) {
         TSpinEdit* spin = spins[pick(spins.size())];
         QToolButton* arrow = pick(2) ? spin->UpButton() : spin->DownButton();
@@ -222,7 +222,7 @@ class SessionTest : public FormFixture {
           } else {
             what = buttons_[command]->objectName();
             Click(buttons_[command]);
-            target = TargetOf(form.get(), buttons_[command]);
+            target = TargetOf(form, buttons_[command]);
           }
           const QString event =
               QString("%1 at %2 on %3 characters").arg(what, value).arg(input.size());
