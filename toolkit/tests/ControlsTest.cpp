@@ -1,10 +1,13 @@
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <new>
 #include <stdexcept>
 
+#include "Sound.h"
 #include "TBitBtn.h"
 #include "TEdit.h"
 #include "TForm.h"
@@ -36,6 +39,40 @@ class Failing : public TForm {
   Fault fault = Fault::None;
   QObject* last_sender = nullptr;
 };
+
+// A control whose own event handlers fail, outside any bound handler.
+class Throwing : public QWidget {
+ public:
+  bool fail = true;
+  int handled = 0;
+
+ protected:
+  void keyPressEvent(QKeyEvent*) override { Handle("key press"); }
+  void mousePressEvent(QMouseEvent*) override { Handle("mouse press"); }
+  void timerEvent(QTimerEvent* event) override {
+    killTimer(event->timerId());
+    Handle("timer");
+  }
+
+ private:
+  void Handle(const char* what) {
+    ++handled;
+    if (fail) throw std::runtime_error(std::string(what) + " failed");
+  }
+};
+
+// Counts the beeps while it lives.
+struct BeepCounter {
+  int beeps = 0;
+  std::function<void()> previous = toolkit::SetBeep([this] { ++beeps; });
+  ~BeepCounter() { toolkit::SetBeep(previous); }
+};
+
+void Commit(QWidget* box, const QString& text) {
+  QInputMethodEvent event;
+  event.setCommitString(text);
+  QCoreApplication::sendEvent(box, &event);
+}
 
 }  // namespace
 
@@ -118,6 +155,101 @@ class ControlsTest : public QObject {
     QVERIFY(!second_->hasSelectedText());
   }
 
+  // The window deactivated and activated again: the box that had the focus
+  // gets it back with its selection and cursor as they were; entering it by
+  // keyboard still selects everything.
+  void reactivationKeepsTheSelection_data() {
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("length");  // 0: no selection, the cursor at start
+    QTest::newRow("part selected") << 1 << 3;
+    QTest::newRow("cursor only") << 4 << 0;
+    QTest::newRow("all selected") << 0 << 6;
+  }
+  void reactivationKeepsTheSelection() {
+    QFETCH(int, start);
+    QFETCH(int, length);
+    edit_->SetText("abcdef");
+    edit_->setFocus(Qt::MouseFocusReason);
+    if (length)
+      edit_->setSelection(start, length);
+    else
+      edit_->setCursorPosition(start);
+    const QString selected = edit_->selectedText();
+    const int cursor = edit_->cursorPosition();
+
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QVERIFY(!edit_->hasFocus());
+    window_.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window_));
+    QVERIFY(edit_->hasFocus());
+    QCOMPARE(edit_->selectedText(), selected);
+    QCOMPARE(edit_->cursorPosition(), cursor);
+
+    QTest::keyClick(edit_, Qt::Key_Tab);
+    QTest::keyClick(second_, Qt::Key_Backtab);
+    QCOMPARE(edit_->selectedText(), QString("abcdef"));
+  }
+
+  // What an input method commits meets the same rules as typing: the code
+  // page, and the limit, refused whole with a beep.
+  void inputMethodCommitKeepsTheRules_data() {
+    QTest::addColumn<int>("filled");  // characters in the box before
+    QTest::addColumn<QString>("commit");
+    QTest::addColumn<QString>("tail");  // how the box ends after
+    QTest::addColumn<int>("beeps");
+    const int full = int(TEdit::MaxLength);
+    QTest::newRow("code page letter") << 3 << QString("\u00e9") << QString("aaa\u00e9") << 0;
+    QTest::newRow("outside the code page") << 3 << QString("\u4e2d") << QString("aaa?") << 0;
+    QTest::newRow("fills the box") << full - 2 << QString("xy") << QString("axy") << 0;
+    QTest::newRow("into a full box") << full << QString("x") << QString("aaa") << 1;
+    QTest::newRow("past the limit") << full - 1 << QString("xy") << QString("aaa") << 1;
+  }
+  void inputMethodCommitKeepsTheRules() {
+    QFETCH(int, filled);
+    QFETCH(QString, commit);
+    QFETCH(QString, tail);
+    QFETCH(int, beeps);
+    edit_->SetText(std::string(std::size_t(filled), 'a'));
+    edit_->setFocus();
+    edit_->end(false);
+    BeepCounter counter;
+    Commit(edit_, commit);
+    QVERIFY2(edit_->text().endsWith(tail), qPrintable(edit_->text().right(8)));
+    QVERIFY(edit_->text().size() <= qsizetype(TEdit::MaxLength));
+    QCOMPARE(counter.beeps, beeps);
+  }
+
+  // Each refusal beeps once, and an accepted edit not at all.
+  void refusedEditBeeps_data() {
+    QTest::addColumn<int>("filled");
+    QTest::addColumn<QString>("paste");  // empty: type 'z' instead
+    QTest::addColumn<int>("beeps");
+    const int full = int(TEdit::MaxLength);
+    QTest::newRow("typed with room") << 3 << QString() << 0;
+    QTest::newRow("typed into a full box") << full << QString() << 1;
+    QTest::newRow("pasted with room") << full - 3 << QString("xyz") << 0;
+    QTest::newRow("pasted past the limit") << full - 2 << QString("xyz") << 1;
+  }
+  void refusedEditBeeps() {
+    QFETCH(int, filled);
+    QFETCH(QString, paste);
+    QFETCH(int, beeps);
+    edit_->SetText(std::string(std::size_t(filled), 'a'));
+    edit_->setFocus();
+    edit_->end(false);
+    BeepCounter counter;
+    if (paste.isEmpty()) {
+      QTest::keyClick(edit_, 'z');
+    } else {
+      QGuiApplication::clipboard()->setText(paste);
+      QTest::keyClick(edit_, Qt::Key_V, Qt::ControlModifier);
+    }
+    QCOMPARE(counter.beeps, beeps);
+  }
+
   void focusedButtonTakesSpaceAndEnter() {
     TBitBtn button;
     button.setText("Go");
@@ -157,6 +289,42 @@ class ControlsTest : public QObject {
     QTest::mouseClick(&form.button, Qt::LeftButton);
     QCOMPARE(form.target.Text(), std::string("written"));
     QCOMPARE(form.last_sender, &form.button);
+    QCOMPARE(reports.size(), 2);
+    Application->SetReporter(previous);
+  }
+
+  // A failure thrown by any event handler, not only a bound one, is reported
+  // under the application's title and the program goes on delivering events.
+  void failureInAnyHandlerIsReported_data() {
+    QTest::addColumn<QString>("event");
+    QTest::newRow("key press") << QString("key press");
+    QTest::newRow("mouse press") << QString("mouse press");
+    QTest::newRow("timer") << QString("timer");
+  }
+  void failureInAnyHandlerIsReported() {
+    QFETCH(QString, event);
+    QStringList reports;
+    const auto previous = Application->SetReporter(
+        [&](const QString& title, const QString& message) { reports << title << message; });
+    Throwing control;
+    control.resize(40, 20);
+    control.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&control));
+    auto deliver = [&] {
+      if (event == "key press") QTest::keyClick(&control, Qt::Key_A);
+      if (event == "mouse press") QTest::mouseClick(&control, Qt::LeftButton);
+      if (event == "timer") {
+        control.startTimer(0);
+        QTRY_VERIFY(control.handled > 0);
+      }
+    };
+    deliver();
+    QCOMPARE(reports, QStringList({"Mumpsex", event + " failed"}));
+    // The next event of the same kind is delivered and handled.
+    control.fail = false;
+    control.handled = 0;
+    deliver();
+    QVERIFY(control.handled >= 1);  // a second click may also come as a double click
     QCOMPARE(reports.size(), 2);
     Application->SetReporter(previous);
   }

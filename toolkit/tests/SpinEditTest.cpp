@@ -1,11 +1,13 @@
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QLocale>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
 
+#include "Sound.h"
 #include "TEdit.h"
 #include "TSpinEdit.h"
 #include "TestMain.h"
@@ -134,6 +136,81 @@ class SpinEditTest : public QObject {
     QTest::keyClick(box_, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(box_->text(), QString("$1F"));
     QCOMPARE(box_->Value(), 31);
+  }
+
+  // An input method's commit is filtered as typing is: number characters
+  // pass, anything else is dropped whole with a beep.
+  void inputMethodCommitTakesOnlyNumberCharacters_data() {
+    QTest::addColumn<QString>("commit");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("beeps");
+    QTest::newRow("digits") << QString("42") << QString("542") << 0;
+    QTest::newRow("sign") << QString("-") << QString("5-") << 0;
+    QTest::newRow("letter") << QString("x") << QString("5") << 1;
+    QTest::newRow("digits and a letter") << QString("4x") << QString("5") << 1;
+    QTest::newRow("hexadecimal mark") << QString("$") << QString("5") << 1;
+    QTest::newRow("full-width digit") << QString("\uff11") << QString("5") << 1;
+  }
+  void inputMethodCommitTakesOnlyNumberCharacters() {
+    QFETCH(QString, commit);
+    QFETCH(QString, text);
+    QFETCH(int, beeps);
+    Reset("5");
+    box_->end(false);
+    int beeped = 0;
+    const auto previous = toolkit::SetBeep([&] { ++beeped; });
+    QInputMethodEvent event;
+    event.setCommitString(commit);
+    QCoreApplication::sendEvent(box_, &event);
+    toolkit::SetBeep(previous);
+    QCOMPARE(box_->text(), text);
+    QCOMPARE(beeped, beeps);
+  }
+
+  // Bounds (when they differ, in either order) hold for what SetValue writes
+  // and for the text left in the box when the focus leaves it; a text that
+  // is no number stays, to read as the minimum.
+  void boundsHold_data() {
+    QTest::addColumn<int>("min");
+    QTest::addColumn<int>("max");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("left");  // the text once the focus has gone
+    QTest::addColumn<int>("value");     // given to SetValue
+    QTest::addColumn<QString>("written");
+    QTest::newRow("inside") << 3 << 9 << QString("7") << QString("7") << 5 << QString("5");
+    QTest::newRow("above") << 3 << 9 << QString("12") << QString("9") << 10 << QString("9");
+    QTest::newRow("below") << 3 << 9 << QString("-4") << QString("3") << 2 << QString("3");
+    QTest::newRow("at the ends") << 3 << 9 << QString("9") << QString("9") << 3 << QString("3");
+    QTest::newRow("bounds reversed")
+        << 9 << 3 << QString("12") << QString("9") << 1 << QString("3");
+    QTest::newRow("hexadecimal above")
+        << 0 << 100 << QString("$FF") << QString("100") << 255 << QString("100");
+    QTest::newRow("not a number") << 3 << 9 << QString("+") << QString("+") << 4 << QString("4");
+    QTest::newRow("equal bounds: none")
+        << 5 << 5 << QString("123") << QString("123") << -7 << QString("-7");
+    QTest::newRow("widest") << -2147483647 << 2147483647 << QString("2147483647")
+                            << QString("2147483647") << -2147483647 << QString("-2147483647");
+  }
+  void boundsHold() {
+    QFETCH(int, min);
+    QFETCH(int, max);
+    QFETCH(QString, typed);
+    QFETCH(QString, left);
+    QFETCH(int, value);
+    QFETCH(QString, written);
+    box_->SetMinValue(min);
+    box_->SetMaxValue(max);
+    Reset("");
+    QGuiApplication::clipboard()->setText(typed);
+    QTest::keyClick(box_, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(box_->text(), typed);  // no clamping while the box is edited
+    QTest::keyClick(box_, Qt::Key_Tab);
+    QVERIFY(other_->hasFocus());
+    QCOMPARE(box_->text(), left);
+    box_->SetValue(value);
+    QCOMPARE(box_->text(), written);
+    box_->SetMinValue(0);
+    box_->SetMaxValue(0);
   }
 
   void stepsWithTheArrowKeys_data() {
