@@ -70,4 +70,17 @@ class TApplication : public QApplication {
 // The one application object, set while it exists.
 extern TApplication* Application;
 
+// Runs a control's own event handling, `deliver`, and reports whatever it
+// throws before that reaches Qt's event delivery: Qt is built without
+// exceptions, so a failure unwinding through it skips its clean-up and leaks
+// what it holds (a mouse event's copy, say). TApplication::notify remains the
+// last line for objects that are not the toolkit's.
+template <class Deliver>
+bool HandleEvent(Deliver&& deliver) {
+  if (!Application) return deliver();
+  bool handled = false;
+  Application->Guard([&] { handled = deliver(); });
+  return handled;
+}
+
 #endif  // TOOLKIT_TAPPLICATION_H

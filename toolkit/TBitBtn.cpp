@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 
 #include "Accessible.h"
+#include "TApplication.h"
 
 TBitBtn::TBitBtn(QWidget* parent) : QPushButton(parent) {
   toolkit::InstallAccessibleFactory();
@@ -18,4 +19,8 @@ void TBitBtn::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QPushButton::keyPressEvent(event);
+}
+
+bool TBitBtn::event(QEvent* event) {
+  return HandleEvent([&] { return QPushButton::event(event); });
 }

@@ -11,6 +11,7 @@ class TBitBtn : public QPushButton {
   explicit TBitBtn(QWidget* parent = nullptr);
 
  protected:
+  bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 };
 

@@ -10,6 +10,7 @@
 #include "Accessible.h"
 #include "CodePage.h"
 #include "Sound.h"
+#include "TApplication.h"
 
 namespace {
 
@@ -108,4 +109,8 @@ void TEdit::focusInEvent(QFocusEvent* event) {
 void TEdit::focusOutEvent(QFocusEvent* event) {
   kept_focus_ = event->reason() == Qt::ActiveWindowFocusReason;
   QLineEdit::focusOutEvent(event);
+}
+
+bool TEdit::event(QEvent* event) {
+  return HandleEvent([&] { return QLineEdit::event(event); });
 }

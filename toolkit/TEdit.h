@@ -36,6 +36,7 @@ class TEdit : public QLineEdit {
   void SetAnnounceAs(const QString& name) { announce_as_ = name; }
 
  protected:
+  bool event(QEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
 

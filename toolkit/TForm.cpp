@@ -3,6 +3,8 @@
 #include <QFont>
 #include <QShowEvent>
 
+#include "TApplication.h"
+
 TForm::TForm(QWidget* parent) : QWidget(parent) {}
 
 void TForm::SetFontHeight(int pixels) {
@@ -18,4 +20,8 @@ void TForm::showEvent(QShowEvent* event) {
   // With no window manager nothing activates a new window, and the focus
   // would never reach the first control.
   activateWindow();
+}
+
+bool TForm::event(QEvent* event) {
+  return HandleEvent([&] { return QWidget::event(event); });
 }

@@ -19,6 +19,7 @@ class TForm : public QWidget {
   void SetFontHeight(int pixels);
 
  protected:
+  bool event(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
  private:

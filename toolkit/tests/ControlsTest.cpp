@@ -40,8 +40,11 @@ class Failing : public TForm {
   QObject* last_sender = nullptr;
 };
 
-// A control whose own event handlers fail, outside any bound handler.
-class Throwing : public QWidget {
+// A window whose own event handlers fail, outside any bound handler: a
+// toolkit window, or a plain Qt one whose failures only the application's
+// last line sees.
+template <class Base>
+class Throwing : public Base {
  public:
   bool fail = true;
   int handled = 0;
@@ -50,7 +53,7 @@ class Throwing : public QWidget {
   void keyPressEvent(QKeyEvent*) override { Handle("key press"); }
   void mousePressEvent(QMouseEvent*) override { Handle("mouse press"); }
   void timerEvent(QTimerEvent* event) override {
-    killTimer(event->timerId());
+    this->killTimer(event->timerId());
     Handle("timer");
   }
 
@@ -295,18 +298,28 @@ class ControlsTest : public QObject {
 
   // A failure thrown by any event handler, not only a bound one, is reported
   // under the application's title and the program goes on delivering events.
+  // A toolkit window reports it before it unwinds through Qt; for a plain Qt
+  // object the application does, and only a timer is tried there: a mouse
+  // event's copies inside Qt would leak on the way out.
   void failureInAnyHandlerIsReported_data() {
     QTest::addColumn<QString>("event");
-    QTest::newRow("key press") << QString("key press");
-    QTest::newRow("mouse press") << QString("mouse press");
-    QTest::newRow("timer") << QString("timer");
+    QTest::addColumn<bool>("toolkit");
+    QTest::newRow("key press") << QString("key press") << true;
+    QTest::newRow("mouse press") << QString("mouse press") << true;
+    QTest::newRow("timer") << QString("timer") << true;
+    QTest::newRow("timer, plain Qt object") << QString("timer") << false;
   }
   void failureInAnyHandlerIsReported() {
     QFETCH(QString, event);
+    QFETCH(bool, toolkit);
     QStringList reports;
     const auto previous = Application->SetReporter(
         [&](const QString& title, const QString& message) { reports << title << message; });
-    Throwing control;
+    Throwing<TForm> form;
+    Throwing<QWidget> plain;
+    QWidget& control = toolkit ? static_cast<QWidget&>(form) : plain;
+    bool& fail = toolkit ? form.fail : plain.fail;
+    int& handled = toolkit ? form.handled : plain.handled;
     control.resize(40, 20);
     control.show();
     QVERIFY(QTest::qWaitForWindowExposed(&control));
@@ -315,16 +328,16 @@ class ControlsTest : public QObject {
       if (event == "mouse press") QTest::mouseClick(&control, Qt::LeftButton);
       if (event == "timer") {
         control.startTimer(0);
-        QTRY_VERIFY(control.handled > 0);
+        QTRY_VERIFY(handled > 0);
       }
     };
     deliver();
     QCOMPARE(reports, QStringList({"Mumpsex", event + " failed"}));
     // The next event of the same kind is delivered and handled.
-    control.fail = false;
-    control.handled = 0;
+    fail = false;
+    handled = 0;
     deliver();
-    QVERIFY(control.handled >= 1);  // a second click may also come as a double click
+    QVERIFY(handled >= 1);  // a second click may also come as a double click
     QCOMPARE(reports.size(), 2);
     Application->SetReporter(previous);
   }
