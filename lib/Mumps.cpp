@@ -26,16 +26,25 @@ std::uint64_t MulLength(std::uint64_t a, std::uint64_t b) {
   return a != 0 && b > kHuge / a ? kHuge : a * b;
 }
 
-// Refuses a result longer than `limit` (kept within 0 and MaxTextLength)
-// before anything of its size is allocated.
-void CheckLength(std::uint64_t length, std::int64_t limit = MaxTextLength) {
-  const auto allowed =
-      static_cast<std::uint64_t>(std::clamp<std::int64_t>(limit, 0, MaxTextLength));
-  if (length <= allowed) return;
+// Out of line, so that the check before every result stays a compare.
+#if defined(__GNUC__)
+[[noreturn, gnu::noinline, gnu::cold]]
+#else
+[[noreturn]]
+#endif
+void Refuse(std::uint64_t length, std::uint64_t allowed) {
   const std::string asked =
       length == kHuge ? "more than " + std::to_string(kHuge - 1) : std::to_string(length);
   throw std::length_error("A result of " + asked + " characters is longer than the limit of " +
                           std::to_string(allowed) + ".");
+}
+
+// Refuses a result longer than `limit` (kept within 0 and MaxTextLength)
+// before anything of its size is allocated.
+inline void CheckLength(std::uint64_t length, std::int64_t limit = MaxTextLength) {
+  const auto allowed =
+      static_cast<std::uint64_t>(std::clamp<std::int64_t>(limit, 0, MaxTextLength));
+  if (length > allowed) Refuse(length, allowed);
 }
 
 // A text of n bytes written once by fill(p), which returns how many it
@@ -400,23 +409,39 @@ std::string Translate(std::string_view S, std::string_view FromChars, std::strin
   // The passes compose into one table over the 256 values. Walking them from
   // the last, a pass for f makes f do what its replacement does in the later
   // passes.
-  if (const std::size_t k = FromChars.size(); k > 0 && k <= ToChars.size() && S.size() > kShort) {
+  if (const std::size_t k = FromChars.size(); k > 0 && k <= ToChars.size()) {
     // A run of consecutive bytes to a run that does not overlap it (A-Z to
     // a-z): no pass sees what another wrote, so the map is the shift alone.
     const auto f0 = static_cast<unsigned char>(FromChars[0]);
     const auto t0 = static_cast<unsigned char>(ToChars[0]);
-    bool runs = f0 + k <= 256 && t0 + k <= 256 && (f0 + k <= t0 || t0 + k <= f0);
-    for (std::size_t i = 1; runs && i < k; ++i) {
-      runs = static_cast<unsigned char>(FromChars[i]) == f0 + i &&
-             static_cast<unsigned char>(ToChars[i]) == t0 + i;
-    }
+    static constexpr std::array<char, 256> kValues = [] {
+      std::array<char, 256> values{};
+      for (int v = 0; v < 256; ++v) values[v] = static_cast<char>(v);
+      return values;
+    }();
+    const bool runs = f0 + k <= 256 && t0 + k <= 256 && (f0 + k <= t0 || t0 + k <= f0) &&
+                      std::memcmp(FromChars.data(), kValues.data() + f0, k) == 0 &&
+                      std::memcmp(ToChars.data(), kValues.data() + t0, k) == 0;
     if (runs) {
+      CheckLength(S.size());
+      if (S.size() <= kShort) {
+        // Shifted in place after the copy, which the compiler vectorises
+        // with no overlap to rule out.
+        std::string text(S);
+        const auto low = static_cast<unsigned char>(f0),
+                   shift = static_cast<unsigned char>(t0 - f0);
+        const auto count = static_cast<unsigned char>(k - 1);
+        for (char& ch : text) {
+          const auto c = static_cast<unsigned char>(ch);
+          if (static_cast<unsigned char>(c - low) <= count) ch = static_cast<char>(c + shift);
+        }
+        return text;
+      }
       detail::ByteMap map;
       map.shape = detail::ByteMap::Shape::Range;
       map.low = f0;
       map.count = static_cast<unsigned char>(k);
       map.shift = static_cast<unsigned char>(t0 - f0);
-      CheckLength(S.size());
       return MapAll(S, map);
     }
   }
@@ -436,10 +461,11 @@ std::string Translate(std::string_view S, std::string_view FromChars, std::strin
     const auto from = static_cast<unsigned char>(FromChars[i]);
     table[from] = i < ToChars.size() ? table[static_cast<unsigned char>(ToChars[i])] : kDeleted;
   }
-  // Only source characters can end up deleted.
-  bool deletes = false;
-  for (const char c : FromChars) deletes |= table[static_cast<unsigned char>(c)] == kDeleted;
-  return ApplyTable(S, table, deletes);
+  // Kept values are below 256, so one OR over the table tells whether any
+  // went; it costs less than looking up each source character.
+  unsigned all = 0;
+  for (const std::uint16_t entry : table) all |= entry;
+  return ApplyTable(S, table, (all & kDeleted) != 0);
 }
 
 std::string JustifyL(std::string_view S, std::int64_t Width, std::int64_t Limit) {

@@ -185,7 +185,7 @@ std::size_t MapDeleteScalar(const ByteMap& map, const unsigned char* in, std::si
 
 }  // namespace
 
-const Kernels kScalarKernels = {CountScalar,  FindScalar, NthScalar,
+const Kernels kScalarKernels = {CountScalar,  FindScalar, FindScalar,     NthScalar,
                                 Mask64Scalar, MapScalar,  MapDeleteScalar};
 
 namespace {
@@ -214,6 +214,7 @@ auto Resolve(Args... args) {
 const Kernels kResolving = {
     Resolve<&Kernels::count, const char*, std::size_t, char>,
     Resolve<&Kernels::find, const char*, std::size_t, const Needle&, std::size_t>,
+    Resolve<&Kernels::find_short, const char*, std::size_t, const Needle&, std::size_t>,
     Resolve<&Kernels::nth, const char*, std::size_t, char, std::uint64_t, std::uint64_t*>,
     Resolve<&Kernels::mask64, const char*, char>,
     Resolve<&Kernels::map, const ByteMap&, const unsigned char*, std::size_t, unsigned char*>,
@@ -275,6 +276,8 @@ std::size_t FindText(std::string_view s, const Needle& sub, std::size_t from) {
 std::size_t FindText(std::string_view s, std::string_view sub, std::size_t from) {
   if (from > s.size() || s.size() - from < sub.size()) return npos;
   if (sub.size() == 1) return FindText(s, Needle(sub), from);
+  if (s.size() - from <= kShortFind)
+    return K().find_short(s.data(), s.size(), Needle::Ends(sub), from);
   return K().find(s.data(), s.size(), Needle(sub), from);
 }
 

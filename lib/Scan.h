@@ -17,8 +17,14 @@ inline constexpr std::size_t npos = std::string_view::npos;
 // records, so that a frequent delimiter does not flood the filter.
 struct Needle {
   explicit Needle(std::string_view text);
+  // Filtered on its first and last bytes: for short texts, where choosing
+  // would cost more than the candidates it saves.
+  static Needle Ends(std::string_view text) { return Needle(text, 0, text.size() - 1); }
   std::string_view text;
   std::size_t near = 0, far = 0;  // near < far, both inside text (size >= 2)
+
+ private:
+  Needle(std::string_view t, std::size_t n, std::size_t f) : text(t), near(n), far(f) {}
 };
 
 // A byte-to-byte table with the cheapest way to apply it. Deleted bytes map
@@ -49,6 +55,9 @@ struct Kernels {
   std::size_t (*count)(const char* p, std::size_t n, char c);
   // Leftmost occurrence of the needle starting in [from, size - needle size].
   std::size_t (*find)(const char* p, std::size_t size, const Needle& needle, std::size_t from);
+  // The same, for a text of at most kShortFind bytes: no wide registers.
+  std::size_t (*find_short)(const char* p, std::size_t size, const Needle& needle,
+                            std::size_t from);
   // Offset of the k-th c in [p, p + n), k >= 1; npos, adding the count to *found.
   std::size_t (*nth)(const char* p, std::size_t n, char c, std::uint64_t k, std::uint64_t* found);
   // Bit i set when p[i] == c, for the 64 bytes at p.
@@ -78,6 +87,9 @@ inline const Kernels& K() {
 
 // Number of bytes equal to c in [p, p + n).
 std::size_t CountByte(const char* p, std::size_t n, char c);
+
+// Texts up to this size are searched without choosing the needle's bytes.
+inline constexpr std::size_t kShortFind = 64;
 
 // Offset of the leftmost `sub` in `s` at or after `from`, npos if none; sub
 // is not empty.

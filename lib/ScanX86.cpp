@@ -19,9 +19,13 @@ namespace Mumps::detail {
 
 namespace {
 
-// Bytes [i, n) of a block whose last 16 bytes end at n, as mask bits.
-inline unsigned TopBits(unsigned mask16, std::size_t count) {
-  return mask16 >> (16 - count);
+// Bits set in a 16-bit mask, inline: without POPCNT, which SSE2 processors
+// may lack, std::popcount is a call.
+inline unsigned Bits16(unsigned m) {
+  m -= (m >> 1) & 0x5555u;
+  m = (m & 0x3333u) + ((m >> 2) & 0x3333u);
+  m = (m + (m >> 4)) & 0x0F0Fu;
+  return (m + (m >> 8)) & 0x1Fu;
 }
 
 inline unsigned EqMask16(const char* p, __m128i needle) {
@@ -29,15 +33,31 @@ inline unsigned EqMask16(const char* p, __m128i needle) {
       _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), needle)));
 }
 
-// Counts bytes [i, n) of p in blocks of 16; the last block reaches back
-// over counted bytes, so p must hold at least 16.
+// A window onto 16 clear bytes then 16 set ones: the 16 bytes at
+// kLastBytes + k have their last k set.
+alignas(16) constexpr unsigned char kLastBytes[32] = {
+    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,
+    0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+
+// Counts bytes [i, n) of p in blocks of 16, fewer than 255 of them, in byte
+// lanes summed once at the end (no popcount, which SSE2 processors may
+// lack); the last block reaches back over counted bytes, so p must hold at
+// least 16.
 inline std::size_t CountFrom(const char* p, std::size_t i, std::size_t n, __m128i needle) {
-  std::size_t total = 0;
-  for (; n - i >= 16; i += 16)
-    total += static_cast<std::size_t>(std::popcount(EqMask16(p + i, needle)));
-  if (i < n)
-    total += static_cast<std::size_t>(std::popcount(TopBits(EqMask16(p + n - 16, needle), n - i)));
-  return total;
+  __m128i lanes = _mm_setzero_si128();
+  for (; n - i >= 16; i += 16) {
+    lanes = _mm_sub_epi8(
+        lanes, _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)), needle));
+  }
+  if (i < n) {
+    const __m128i last =
+        _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + n - 16)), needle);
+    const __m128i fresh = _mm_loadu_si128(reinterpret_cast<const __m128i*>(kLastBytes + (n - i)));
+    lanes = _mm_sub_epi8(lanes, _mm_and_si128(last, fresh));
+  }
+  const __m128i sums = _mm_sad_epu8(lanes, _mm_setzero_si128());
+  return static_cast<std::size_t>(_mm_cvtsi128_si64(sums)) +
+         static_cast<std::size_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(sums, sums)));
 }
 
 std::size_t CountShortSse2(const char* p, std::size_t n, char c) {
@@ -112,10 +132,27 @@ std::size_t FindSse2(const char* p, std::size_t size, const Needle& nd, std::siz
   return npos;
 }
 
+// The k-th c in a text of 16 to 64 bytes: one mask of them all, its lowest
+// bits cleared one by one, at most 64.
+inline std::size_t NthShort(const char* p, std::size_t n, char c, std::uint64_t k,
+                            std::uint64_t* found) {
+  const __m128i needle = _mm_set1_epi8(c);
+  std::uint64_t mask = 0;
+  std::size_t i = 0;
+  for (; n - i >= 16; i += 16) mask |= std::uint64_t{EqMask16(p + i, needle)} << i;
+  if (i < n) mask |= std::uint64_t{EqMask16(p + n - 16, needle) >> (16 - (n - i))} << i;
+  std::uint64_t seen = 0;
+  for (; seen + 1 < k && mask != 0; ++seen) mask &= mask - 1;
+  if (mask != 0) return static_cast<std::size_t>(std::countr_zero(mask));
+  *found += seen;
+  return npos;
+}
+
 // Counts whole chunks until the k-th lies inside one, then pins it down.
 // Chunks start small so that a near occurrence is not preceded by a long count.
 template <std::size_t (*Count)(const char*, std::size_t, char)>
 std::size_t NthX86(const char* p, std::size_t n, char c, std::uint64_t k, std::uint64_t* found) {
+  if (n >= 16 && n <= 64) return NthShort(p, n, c, k, found);
   std::uint64_t seen = 0;
   std::size_t i = 0;
   std::size_t chunk = 256;
@@ -129,7 +166,7 @@ std::size_t NthX86(const char* p, std::size_t n, char c, std::uint64_t k, std::u
   const __m128i needle = _mm_set1_epi8(c);
   for (; n - i >= 16; i += 16) {
     unsigned mask = EqMask16(p + i, needle);
-    const auto hits = static_cast<unsigned>(std::popcount(mask));
+    const unsigned hits = Bits16(mask);
     if (seen + hits >= k) {
       for (std::uint64_t skip = k - seen - 1; skip > 0; --skip) mask &= mask - 1;
       return i + static_cast<std::size_t>(std::countr_zero(mask));
@@ -541,9 +578,11 @@ std::size_t MapDeleteAvx2(const ByteMap& map, const unsigned char* in, std::size
 
 }  // namespace
 
-const Kernels kSse2Kernels = {CountSse2,  FindSse2, NthX86<CountSse2>,
+// Short texts take the SSE2 search in the AVX2 table too: it needs no
+// set-up and no vzeroupper.
+const Kernels kSse2Kernels = {CountSse2,  FindSse2, FindSse2,     NthX86<CountSse2>,
                               Mask64Sse2, MapSse2,  MapDeleteSse2};
-const Kernels kAvx2Kernels = {CountAvx2,  FindAvx2, NthX86<CountAvx2>,
+const Kernels kAvx2Kernels = {CountAvx2,  FindAvx2, FindSse2,     NthX86<CountAvx2>,
                               Mask64Avx2, MapAvx2,  MapDeleteAvx2};
 
 }  // namespace Mumps::detail
