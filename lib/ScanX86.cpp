@@ -435,8 +435,16 @@ struct GeneralAvx2 {
     // constant serves every row.
     const __m256i sixteen = _mm256_set1_epi8(16);
     __m256i low = _mm256_xor_si256(x, _mm256_set1_epi8(0x70));
-    __m256i high = _mm256_xor_si256(x, _mm256_set1_epi8(static_cast<char>(0xF0)));
     __m256i r_low = _mm256_shuffle_epi8(row[0], low);
+    if (_mm256_movemask_epi8(x) == 0) {
+      // ASCII only, as most texts are: the upper rows would add nothing.
+      for (int h = 1; h < 8; ++h) {
+        low = _mm256_adds_epu8(low, sixteen);
+        r_low = _mm256_xor_si256(r_low, _mm256_shuffle_epi8(row[h], low));
+      }
+      return r_low;
+    }
+    __m256i high = _mm256_xor_si256(x, _mm256_set1_epi8(static_cast<char>(0xF0)));
     __m256i r_high = _mm256_shuffle_epi8(row[8], high);
     for (int h = 1; h < 8; ++h) {
       low = _mm256_adds_epu8(low, sixteen);
