@@ -296,17 +296,33 @@ namespace {
 std::size_t PieceRange::iterator::NextDelimiter(std::size_t from) {
   if (delim_size_ != 1) {
     if (delim_size_ == 0) return size_;
-    const std::size_t at = detail::FindText({text_, size_}, {delim_, delim_size_}, from);
+    const std::string_view delim(delim_, delim_size_);
+    if (near_ == far_) {
+      const detail::Needle chosen(delim);
+      near_ = chosen.near;
+      far_ = chosen.far;
+    }
+    const std::size_t at =
+        detail::FindText({text_, size_}, detail::Needle::At(delim, near_, far_), from);
     return at == npos ? size_ : at;
   }
-  // Windows of 64 bytes, each turned into one mask of its delimiters; the
-  // bytes before `scanned_` are known to hold none beyond the mask.
+  // The bytes before `scanned_` are known to hold no delimiter beyond the
+  // mask. Short pieces end within the next two windows; past those, memchr
+  // leaps to the next delimiter, and its window waits for the next step.
   const char c = *delim_;
-  const auto mask64 = detail::K().mask64;
-  for (std::size_t w = std::max(from, scanned_); w < size_; w += 64) {
+  std::size_t w = std::max(from, scanned_);
+  for (int windows = 0; w < size_; w += 64, ++windows) {
+    if (windows == 2) {
+      const void* hit = std::memchr(text_ + w, c, size_ - w);
+      if (hit == nullptr) break;
+      const auto at = static_cast<std::size_t>(static_cast<const char*>(hit) - text_);
+      scanned_ = at + 1;
+      mask_ = 0;
+      return at;
+    }
     const std::size_t n = std::min<std::size_t>(64, size_ - w);
-    const std::uint64_t m = n == 64       ? mask64(text_ + w, c)
-                            : size_ >= 64 ? mask64(text_ + size_ - 64, c) >> (64 - n)
+    const std::uint64_t m = n == 64       ? detail::K().mask64(text_ + w, c)
+                            : size_ >= 64 ? detail::K().mask64(text_ + size_ - 64, c) >> (64 - n)
                                           : ShortMask(text_ + w, n, c);
     if (m != 0) {
       scanned_ = w + n;

@@ -270,6 +270,7 @@ std::size_t FindText(std::string_view s, const Needle& sub, std::size_t from) {
     const void* hit = std::memchr(s.data() + from, sub.text[0], s.size() - from);
     return hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - s.data()) : npos;
   }
+  if (s.size() - from <= kShortFind) return K().find_short(s.data(), s.size(), sub, from);
   return K().find(s.data(), s.size(), sub, from);
 }
 

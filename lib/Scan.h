@@ -20,6 +20,10 @@ struct Needle {
   // Filtered on its first and last bytes: for short texts, where choosing
   // would cost more than the candidates it saves.
   static Needle Ends(std::string_view text) { return Needle(text, 0, text.size() - 1); }
+  // One whose places were chosen before, kept by a caller that searches often.
+  static Needle At(std::string_view text, std::size_t near, std::size_t far) {
+    return Needle(text, near, far);
+  }
   std::string_view text;
   std::size_t near = 0, far = 0;  // near < far, both inside text (size >= 2)
 

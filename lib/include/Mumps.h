@@ -135,6 +135,9 @@ class PieceRange {
     // [base_, scanned_), as bits from base_.
     std::size_t base_ = 0, scanned_ = 0;
     std::uint64_t mask_ = 0;
+    // For a longer one: the two of its places that filter the search,
+    // chosen at the first search (equal until then).
+    std::size_t near_ = 0, far_ = 0;
   };
 
   PieceRange(std::string_view S, std::string_view Delim) : s_(S), d_(Delim) {}
