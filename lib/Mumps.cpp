@@ -297,13 +297,13 @@ std::size_t PieceRange::iterator::NextDelimiter(std::size_t from) {
   if (delim_size_ != 1) {
     if (delim_size_ == 0) return size_;
     const std::string_view delim(delim_, delim_size_);
-    if (near_ == far_) {
+    if (base_ == scanned_) {
       const detail::Needle chosen(delim);
-      near_ = chosen.near;
-      far_ = chosen.far;
+      base_ = chosen.near;
+      scanned_ = chosen.far;
     }
     const std::size_t at =
-        detail::FindText({text_, size_}, detail::Needle::At(delim, near_, far_), from);
+        detail::FindText({text_, size_}, detail::Needle::At(delim, base_, scanned_), from);
     return at == npos ? size_ : at;
   }
   // The bytes before `scanned_` are known to hold no delimiter beyond the

@@ -132,12 +132,12 @@ class PieceRange {
     std::size_t size_ = 0, delim_size_ = 0;
     std::size_t begin_ = kEnd, end_ = 0;  // the current piece
     // For a one-character delimiter: those not yet passed in the bytes
-    // [base_, scanned_), as bits from base_.
+    // [base_, scanned_), as bits from base_. For a longer one, base_ and
+    // scanned_ hold instead the two of its places that filter the search,
+    // chosen at the first search (equal until then): the iterator stays
+    // small enough for loops to keep it in registers.
     std::size_t base_ = 0, scanned_ = 0;
     std::uint64_t mask_ = 0;
-    // For a longer one: the two of its places that filter the search,
-    // chosen at the first search (equal until then).
-    std::size_t near_ = 0, far_ = 0;
   };
 
   PieceRange(std::string_view S, std::string_view Delim) : s_(S), d_(Delim) {}
