@@ -277,8 +277,14 @@ std::size_t FindText(std::string_view s, const Needle& sub, std::size_t from) {
 std::size_t FindText(std::string_view s, std::string_view sub, std::size_t from) {
   if (from > s.size() || s.size() - from < sub.size()) return npos;
   if (sub.size() == 1) return FindText(s, Needle(sub), from);
-  if (s.size() - from <= kShortFind)
+  if (s.size() - from <= kShortFind) {
+    // No occurrence starts before the first byte's first place, and a text
+    // without that byte has none: memchr tells both at once.
+    const void* hit = std::memchr(s.data() + from, sub[0], s.size() - sub.size() - from + 1);
+    if (hit == nullptr) return npos;
+    from = static_cast<std::size_t>(static_cast<const char*>(hit) - s.data());
     return K().find_short(s.data(), s.size(), Needle::Ends(sub), from);
+  }
   return K().find(s.data(), s.size(), Needle(sub), from);
 }
 
