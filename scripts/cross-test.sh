@@ -3,7 +3,7 @@
 # Debian's cross compilers, and runs the tests there: aarch64, s390x (big
 # endian) and i686 (32-bit) under qemu-user-static, x86-64 Windows under
 # wine. GoogleTest is built from Debian's sources for each. Called by
-# test.sh, which installs the packages; arguments pick toolchains by name.
+# test.sh, which installs the packages; arguments pick targets by name.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 targets=("$@")
@@ -17,8 +17,12 @@ export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 for target in "${targets[@]}"; do
   echo "== $target"
   dir=build-cross/$target
-  cmake -S . -B "$dir" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/toolchains/$target.cmake" \
-    -DCMAKE_BUILD_TYPE=Release -DMUMPS_BUILD_APP=OFF -DMUMPS_INSTALL=OFF \
+  case $target in
+    *-linux-gnu) toolchain=(-DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/toolchains/linux-cross.cmake"
+                            -DMUMPS_CROSS="$target") ;;
+    *) toolchain=(-DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/toolchains/$target.cmake") ;;
+  esac
+  cmake -S . -B "$dir" -G Ninja "${toolchain[@]}" -DCMAKE_BUILD_TYPE=Release -DMUMPS_BUILD_APP=OFF -DMUMPS_INSTALL=OFF \
     -DMUMPS_GTEST_SOURCE_DIR=/usr/src/googletest >/dev/null
   cmake --build "$dir"
   if ! ctest --test-dir "$dir" --output-on-failure -j "$(nproc)" >"$dir/ctest.log" 2>&1; then
