@@ -539,7 +539,13 @@ MUMPS_AVX2 std::size_t MapDeleteWithAvx2(const ByteMap& map, const unsigned char
     const __m256i r = op(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + i)));
     const auto keep =
         ~static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(r, sentinel)));
-    at = Pack32(r, keep, at);
+    if (keep == 0xFFFFFFFFu) {
+      // Nothing to leave out, as in most blocks when few values go.
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(at), r);
+      at += 32;
+    } else {
+      at = Pack32(r, keep, at);
+    }
   }
   if (i < n) {
     alignas(32) unsigned char buffer[32] = {};
