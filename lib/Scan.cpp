@@ -50,8 +50,10 @@ Needle::Needle(std::string_view sub) : text(sub) {
     const bool other = sub[i] != sub[rarest], second_other = sub[second] != sub[rarest];
     if ((other && !second_other) || (other == second_other && rank(i) < rank(second))) second = i;
   }
-  near = std::min(rarest, second);
-  far = std::max(rarest, second);
+  // The rarest comes first: the search filters on it alone while it seldom
+  // occurs.
+  near = rarest;
+  far = second;
 }
 
 void ByteMap::Finish() {

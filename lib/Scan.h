@@ -25,7 +25,9 @@ struct Needle {
     return Needle(text, near, far);
   }
   std::string_view text;
-  std::size_t near = 0, far = 0;  // near < far, both inside text (size >= 2)
+  // Two different places inside text (size >= 2): near holds the rarest
+  // byte, far the other filter byte.
+  std::size_t near = 0, far = 0;
 
  private:
   Needle(std::string_view t, std::size_t n, std::size_t f) : text(t), near(n), far(f) {}
