@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "Scan.h"
+#include "ScanKernels.h"
 
 namespace Mumps {
 
@@ -283,13 +284,23 @@ void SetPieceInPlace(std::string& S, std::string_view Delim, std::int64_t N, std
 }
 
 namespace {
+// One window's delimiters: inline where SSE2 is sure to be there, as the
+// walk takes windows one at a time.
+inline std::uint64_t Mask64(const char* p, char c) {
+#ifdef MUMPS_X86
+  return detail::Mask64Inline(p, c);
+#else
+  return detail::K().mask64(p, c);
+#endif
+}
+
 // The delimiter mask of a text shorter than one window, kept out of the
 // walk's own path so that its frame stays small.
 [[gnu::noinline]] std::uint64_t ShortMask(const char* p, std::size_t n, char c) {
   char window[64];
   std::memset(window, ~c, sizeof window);
   std::memcpy(window, p, n);
-  return detail::K().mask64(window, c);
+  return Mask64(window, c);
 }
 }  // namespace
 
@@ -321,8 +332,8 @@ std::size_t PieceRange::iterator::NextDelimiter(std::size_t from) {
       return at;
     }
     const std::size_t n = std::min<std::size_t>(64, size_ - w);
-    const std::uint64_t m = n == 64       ? detail::K().mask64(text_ + w, c)
-                            : size_ >= 64 ? detail::K().mask64(text_ + size_ - 64, c) >> (64 - n)
+    const std::uint64_t m = n == 64       ? Mask64(text_ + w, c)
+                            : size_ >= 64 ? Mask64(text_ + size_ - 64, c) >> (64 - n)
                                           : ShortMask(text_ + w, n, c);
     if (m != 0) {
       scanned_ = w + n;

@@ -181,11 +181,7 @@ std::size_t NthX86(const char* p, std::size_t n, char c, std::uint64_t k, std::u
 }
 
 std::uint64_t Mask64Sse2(const char* p, char c) {
-  const __m128i needle = _mm_set1_epi8(c);
-  return static_cast<std::uint64_t>(EqMask16(p, needle)) |
-         static_cast<std::uint64_t>(EqMask16(p + 16, needle)) << 16 |
-         static_cast<std::uint64_t>(EqMask16(p + 32, needle)) << 32 |
-         static_cast<std::uint64_t>(EqMask16(p + 48, needle)) << 48;
+  return Mask64Inline(p, c);
 }
 
 // Applies `op` to blocks of W bytes; the short end goes through a buffer.
