@@ -441,34 +441,24 @@ std::string Translate(std::string_view S, std::string_view FromChars, std::strin
     // a-z): no pass sees what another wrote, so the map is the shift alone.
     const auto f0 = static_cast<unsigned char>(FromChars[0]);
     const auto t0 = static_cast<unsigned char>(ToChars[0]);
-    static constexpr std::array<char, 256> kValues = [] {
-      std::array<char, 256> values{};
-      for (int v = 0; v < 256; ++v) values[v] = static_cast<char>(v);
-      return values;
-    }();
     const bool runs = f0 + k <= 256 && t0 + k <= 256 && (f0 + k <= t0 || t0 + k <= f0) &&
-                      std::memcmp(FromChars.data(), kValues.data() + f0, k) == 0 &&
-                      std::memcmp(ToChars.data(), kValues.data() + t0, k) == 0;
+                      std::memcmp(FromChars.data(), detail::kByteValues.data() + f0, k) == 0 &&
+                      std::memcmp(ToChars.data(), detail::kByteValues.data() + t0, k) == 0;
     if (runs) {
       CheckLength(S.size());
-      if (S.size() <= kShort) {
-        // Shifted in place after the copy, which the compiler vectorises
-        // with no overlap to rule out.
-        std::string text(S);
-        const auto low = static_cast<unsigned char>(f0),
-                   shift = static_cast<unsigned char>(t0 - f0);
-        const auto count = static_cast<unsigned char>(k - 1);
-        for (char& ch : text) {
-          const auto c = static_cast<unsigned char>(ch);
-          if (static_cast<unsigned char>(c - low) <= count) ch = static_cast<char>(c + shift);
-        }
-        return text;
-      }
       detail::ByteMap map;
       map.shape = detail::ByteMap::Shape::Range;
       map.low = f0;
       map.count = static_cast<unsigned char>(k);
       map.shift = static_cast<unsigned char>(t0 - f0);
+      if (S.size() <= kShort) {
+        // Shifted in place after the copy, by the plain kernel: wide ones
+        // would cost more to set up than the text takes.
+        std::string text(S);
+        auto* bytes = reinterpret_cast<unsigned char*>(text.data());
+        detail::kScalarKernels.map(map, bytes, text.size(), bytes);
+        return text;
+      }
       return MapAll(S, map);
     }
   }

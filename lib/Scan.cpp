@@ -59,16 +59,11 @@ Needle::Needle(std::string_view sub) : text(sub) {
 void ByteMap::Finish() {
   // Which values change, as bits: eight entries at a time against the
   // identity, so that a table that changes a few runs costs little.
-  static constexpr std::array<unsigned char, 256> kIdentity = [] {
-    std::array<unsigned char, 256> t{};
-    for (int v = 0; v < 256; ++v) t[v] = static_cast<unsigned char>(v);
-    return t;
-  }();
   std::uint64_t changed[4] = {};
   for (int g = 0; g < 32; ++g) {
     std::uint64_t have, plain;
     std::memcpy(&have, table + 8 * g, 8);
-    std::memcpy(&plain, kIdentity.data() + 8 * g, 8);
+    std::memcpy(&plain, kByteValues.data() + 8 * g, 8);
     if (have == plain) continue;
     std::uint64_t bits = 0;
     for (int k = 0; k < 8; ++k) bits |= std::uint64_t{table[8 * g + k] != 8 * g + k} << k;
@@ -266,28 +261,39 @@ std::size_t CountByte(const char* p, std::size_t n, char c) {
   return K().count(p, n, c);
 }
 
-std::size_t FindText(std::string_view s, const Needle& sub, std::size_t from) {
+namespace {
+// The search behind both forms of FindText, inlined in each.
+inline std::size_t Search(std::string_view s, const Needle& sub, std::size_t from) {
   if (from > s.size() || s.size() - from < sub.text.size()) return npos;
   if (sub.text.size() == 1) {
     const void* hit = std::memchr(s.data() + from, sub.text[0], s.size() - from);
     return hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - s.data()) : npos;
   }
-  if (s.size() - from <= kShortFind) return K().find_short(s.data(), s.size(), sub, from);
+  if (s.size() - from <= kShortFind) {
+    // No occurrence starts before the first place of the near byte (the
+    // rarest, or the first for an Ends needle), less its offset, and a text
+    // without that byte has none: memchr tells both.
+    const std::size_t near = sub.near;
+    const void* hit =
+        std::memchr(s.data() + from + near, sub.text[near], s.size() - sub.text.size() - from + 1);
+    if (hit == nullptr) return npos;
+    from = static_cast<std::size_t>(static_cast<const char*>(hit) - s.data()) - near;
+    return K().find_short(s.data(), s.size(), sub, from);
+  }
   return K().find(s.data(), s.size(), sub, from);
+}
+}  // namespace
+
+std::size_t FindText(std::string_view s, const Needle& sub, std::size_t from) {
+  return Search(s, sub, from);
 }
 
 std::size_t FindText(std::string_view s, std::string_view sub, std::size_t from) {
   if (from > s.size() || s.size() - from < sub.size()) return npos;
-  if (sub.size() == 1) return FindText(s, Needle(sub), from);
-  if (s.size() - from <= kShortFind) {
-    // No occurrence starts before the first byte's first place, and a text
-    // without that byte has none: memchr tells both at once.
-    const void* hit = std::memchr(s.data() + from, sub[0], s.size() - sub.size() - from + 1);
-    if (hit == nullptr) return npos;
-    from = static_cast<std::size_t>(static_cast<const char*>(hit) - s.data());
-    return K().find_short(s.data(), s.size(), Needle::Ends(sub), from);
-  }
-  return K().find(s.data(), s.size(), Needle(sub), from);
+  // Short texts are searched on the needle's ends: choosing its rarest
+  // bytes would cost more than the candidates it saves.
+  if (sub.size() > 1 && s.size() - from <= kShortFind) return Search(s, Needle::Ends(sub), from);
+  return Search(s, Needle(sub), from);
 }
 
 std::size_t FindNthByte(const char* p, std::size_t n, char c, std::uint64_t k,

@@ -3,6 +3,7 @@
 #ifndef MUMPS_SCAN_H
 #define MUMPS_SCAN_H
 
+#include <array>
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -11,6 +12,13 @@
 namespace Mumps::detail {
 
 inline constexpr std::size_t npos = std::string_view::npos;
+
+// Every byte value in order, the identity table.
+inline constexpr std::array<unsigned char, 256> kByteValues = [] {
+  std::array<unsigned char, 256> values{};
+  for (int v = 0; v < 256; ++v) values[v] = static_cast<unsigned char>(v);
+  return values;
+}();
 
 // A text to look for, with the two places whose bytes filter the starting
 // places: the rarest bytes by a fixed table of how often bytes occur in

@@ -64,6 +64,14 @@ class Throwing : public Base {
   }
 };
 
+// Collects the failures reported, title and message, while it lives.
+struct Reports {
+  QStringList list;
+  TApplication::Reporter previous = Application->SetReporter(
+      [this](const QString& title, const QString& message) { list << title << message; });
+  ~Reports() { Application->SetReporter(previous); }
+};
+
 // Counts the beeps while it lives.
 struct BeepCounter {
   int beeps = 0;
@@ -276,9 +284,8 @@ class ControlsTest : public QObject {
   void failureIsReportedAndTheTargetKept() {
     QFETCH(int, fault);
     QFETCH(QString, words);
-    QStringList reports;
-    const auto previous = Application->SetReporter(
-        [&](const QString& title, const QString& message) { reports << title << message; });
+    Reports caught;
+    const QStringList& reports = caught.list;
     Failing form;
     form.target.SetText("before");
     form.fault = Failing::Fault(fault);
@@ -293,7 +300,6 @@ class ControlsTest : public QObject {
     QCOMPARE(form.target.Text(), std::string("written"));
     QCOMPARE(form.last_sender, &form.button);
     QCOMPARE(reports.size(), 2);
-    Application->SetReporter(previous);
   }
 
   // A failure thrown by any event handler, not only a bound one, is reported
@@ -312,9 +318,8 @@ class ControlsTest : public QObject {
   void failureInAnyHandlerIsReported() {
     QFETCH(QString, event);
     QFETCH(bool, toolkit);
-    QStringList reports;
-    const auto previous = Application->SetReporter(
-        [&](const QString& title, const QString& message) { reports << title << message; });
+    Reports caught;
+    const QStringList& reports = caught.list;
     Throwing<TForm> form;
     Throwing<QWidget> plain;
     QWidget& control = toolkit ? static_cast<QWidget&>(form) : plain;
@@ -339,7 +344,6 @@ class ControlsTest : public QObject {
     deliver();
     QVERIFY(handled >= 1);  // a second click may also come as a double click
     QCOMPARE(reports.size(), 2);
-    Application->SetReporter(previous);
   }
 };
 
