@@ -1,4 +1,5 @@
-// The kernel tables, one for each instruction set. Private to Scan*.cpp.
+// The kernel tables, one for each instruction set, and the SSE2 mask the
+// piece walk inlines. Private to the library.
 #ifndef MUMPS_SCANKERNELS_H
 #define MUMPS_SCANKERNELS_H
 
@@ -15,17 +16,20 @@
 namespace Mumps::detail {
 
 #ifdef MUMPS_X86
+// Bit i set when p[i] equals the needle's byte, for the 16 bytes at p.
+inline unsigned EqMask16(const char* p, __m128i needle) {
+  return static_cast<unsigned>(_mm_movemask_epi8(
+      _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), needle)));
+}
+
 // Bit i set when p[i] == c, for the 64 bytes at p, in SSE2, which every
 // x86-64 processor has: inline, for the piece walk, which takes one window
 // at a time and would otherwise pay a call for each.
 inline std::uint64_t Mask64Inline(const char* p, char c) {
   const __m128i needle = _mm_set1_epi8(c);
-  auto bits = [&](int at) {
-    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + at));
-    return static_cast<std::uint64_t>(
-        static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, needle))));
-  };
-  return bits(0) | bits(16) << 16 | bits(32) << 32 | bits(48) << 48;
+  return std::uint64_t{EqMask16(p, needle)} | std::uint64_t{EqMask16(p + 16, needle)} << 16 |
+         std::uint64_t{EqMask16(p + 32, needle)} << 32 |
+         std::uint64_t{EqMask16(p + 48, needle)} << 48;
 }
 #endif
 

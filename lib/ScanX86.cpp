@@ -28,11 +28,6 @@ inline unsigned Bits16(unsigned m) {
   return (m + (m >> 8)) & 0x1Fu;
 }
 
-inline unsigned EqMask16(const char* p, __m128i needle) {
-  return static_cast<unsigned>(_mm_movemask_epi8(
-      _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), needle)));
-}
-
 // A window onto 16 clear bytes then 16 set ones: the 16 bytes at
 // kLastBytes + k have their last k set.
 alignas(16) constexpr unsigned char kLastBytes[32] = {
