@@ -2,6 +2,7 @@
 
 #include <QFocusEvent>
 #include <QLocale>
+#include <QStyleOptionFrame>
 #include <QToolTip>
 #include <QValidator>
 #include <limits>
@@ -70,6 +71,7 @@ TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
   QFont plain;
   plain.setStyleStrategy(QFont::PreferNoShaping);
   setFont(plain);
+  LongLine::KeepLeftToRight(*this);
 }
 
 std::string TEdit::Text() const {
@@ -109,6 +111,12 @@ void TEdit::focusInEvent(QFocusEvent* event) {
 void TEdit::focusOutEvent(QFocusEvent* event) {
   kept_focus_ = event->reason() == Qt::ActiveWindowFocusReason;
   QLineEdit::focusOutEvent(event);
+}
+
+void TEdit::paintEvent(QPaintEvent* event) {
+  QStyleOptionFrame panel;
+  initStyleOption(&panel);
+  if (!long_line_.Paint(*this, panel)) QLineEdit::paintEvent(event);
 }
 
 bool TEdit::event(QEvent* event) {

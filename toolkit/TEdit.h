@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "LongLine.h"
+
 class TEdit : public QLineEdit {
   Q_OBJECT
   // When set, a text the program writes while the box lacks the focus is
@@ -39,12 +41,14 @@ class TEdit : public QLineEdit {
   bool event(QEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   // The box lost the focus only because its window was deactivated, so it
   // gets it back when the window is reactivated: keep the selection then.
   bool kept_focus_ = false;
   QString announce_as_;
+  LongLine long_line_;
 };
 
 #endif  // TOOLKIT_TEDIT_H
