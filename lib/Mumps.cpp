@@ -403,9 +403,10 @@ std::string ApplyTable(std::string_view S, const Entry (&table)[256], bool delet
   detail::ByteMap map;
   map.deletes = deletes;
   if (deletes) {
-    bool used[256] = {};
-    for (const Entry to : table)
-      if (to < 256) used[to] = true;
+    // Plain stores, the deleted ones to a slot of their own: a read and
+    // write of the same place would chain each entry to the last.
+    bool used[257] = {};
+    for (const Entry to : table) used[std::min<unsigned>(to, 256)] = true;
     map.sentinel = static_cast<unsigned char>(std::find(used, used + 256, false) - used);
   }
   for (int v = 0; v < 256; ++v)

@@ -64,9 +64,12 @@ void ByteMap::Finish() {
     std::uint64_t have, plain;
     std::memcpy(&have, table + 8 * g, 8);
     std::memcpy(&plain, kByteValues.data() + 8 * g, 8);
-    if (have == plain) continue;
-    std::uint64_t bits = 0;
-    for (int k = 0; k < 8; ++k) bits |= std::uint64_t{table[8 * g + k] != 8 * g + k} << k;
+    // The top bit of each byte that differs, gathered into 8 bits by one
+    // multiply: no branch and no loop per entry.
+    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Fu;
+    const std::uint64_t x = have ^ plain;
+    const std::uint64_t tops = (((x & kLow7) + kLow7) | x) & ~kLow7;
+    const std::uint64_t bits = (tops >> 7) * 0x0102040810204080u >> 56;
     changed[g >> 3] |= bits << (8 * (g & 7));
   }
   unsigned diff = 0;
@@ -111,10 +114,13 @@ void ByteMap::Finish() {
   shape = Shape::General;
   for (int h = 0; h < 16; ++h) {
     // Each half of the table telescopes: row h holds T[h] ^ T[h - 1], and
-    // the lookup XORs rows 0 to h of its half.
-    for (int lo = 0; lo < 16; ++lo) {
-      const unsigned char before = h % 8 == 0 ? 0 : table[(h - 1) * 16 + lo];
-      rows[h][lo] = table[h * 16 + lo] ^ before;
+    // the lookup XORs rows 0 to h of its half. Eight entries at a time.
+    for (int lo = 0; lo < 16; lo += 8) {
+      std::uint64_t row, before = 0;
+      std::memcpy(&row, table + h * 16 + lo, 8);
+      if (h % 8 != 0) std::memcpy(&before, table + (h - 1) * 16 + lo, 8);
+      row ^= before;
+      std::memcpy(&rows[h][lo], &row, 8);
     }
   }
 }
