@@ -96,6 +96,10 @@ def main():
             print(f"- {head}: at most 1.3 x a bare window: {'met' if ratio <= 1.3 else 'missed'} ({ratio:.2f}{versus})")
         elif head.startswith("$") and ratio:
             print(f"- {head}: at most 1.2 x setText and repaint: {'met' if ratio <= 1.2 else 'missed'} ({ratio:.2f})")
+    for (head, rest), (seconds, *_) in rows.items():
+        if head.startswith(("$", "Keystroke")) and "~" not in head:
+            print(f"- {head}: at most 50 ms on a full box: "
+                  f"{'met' if seconds <= 0.05 else 'missed'} ({seconds * 1e3:.1f} ms)")
 
 
 if __name__ == "__main__":
