@@ -1,9 +1,11 @@
 // The window's cost: start-up to the first paint against a plain Qt window,
-// and a command on a full subject text against setting and repainting the
-// same result in a bare box.
+// and a command, a keystroke and a paste on a full subject text against the
+// same work in a plain box.
 #include <benchmark/benchmark.h>
 
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QProcess>
 #include <QTest>
@@ -83,11 +85,8 @@ void Baseline(benchmark::State& state, bool translate) {
   TimeIntoOutput(state, form, [&] { form->Output->QLineEdit::setText(result); });
 }
 
-// One letter typed at the end of a full box and the box repainted; the
-// letter is taken back, untimed, before the next. The baseline is a plain
-// QLineEdit of the same font, size and text.
-void Keystroke(benchmark::State& state, bool plain) {
-  TForm1* form = Window();
+// The baseline box: a plain QLineEdit of Input's font, size and text.
+QLineEdit* Stock(TForm1* form) {
   static QLineEdit* stock = [form] {
     auto* edit = new QLineEdit;
     edit->setFont(form->font());
@@ -97,7 +96,14 @@ void Keystroke(benchmark::State& state, bool plain) {
     edit->show();
     return edit;
   }();
-  QLineEdit* box = plain ? stock : form->Input;
+  return stock;
+}
+
+// One letter typed at the end of a full box and the box repainted; the
+// letter is taken back, untimed, before the next.
+void Keystroke(benchmark::State& state, bool plain) {
+  TForm1* form = Window();
+  QLineEdit* box = plain ? Stock(form) : form->Input;
   box->activateWindow();
   box->setFocus();
   box->end(false);
@@ -107,6 +113,25 @@ void Keystroke(benchmark::State& state, bool plain) {
     state.PauseTiming();
     QTest::keyClick(box, Qt::Key_Backspace);
     box->repaint();
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
+  }
+}
+
+// A full box's text pasted over the whole of it, and the box repainted.
+void Paste(benchmark::State& state, bool plain) {
+  TForm1* form = Window();
+  QLineEdit* box = plain ? Stock(form) : form->Input;
+  const QString text = form->Input->text();
+  QGuiApplication::clipboard()->setText(text);
+  box->activateWindow();
+  box->setFocus();
+  for (auto _ : state) {
+    box->selectAll();
+    box->paste();
+    box->repaint();
+    state.PauseTiming();
+    if (box->text() != text) state.SkipWithError("the paste did not take");
     QCoreApplication::processEvents();
     state.ResumeTiming();
   }
@@ -133,6 +158,8 @@ int main(int argc, char** argv) {
   benchmark::RegisterBenchmark("$TRanslate~baseline", Baseline, true)->MinTime(2);
   benchmark::RegisterBenchmark("Keystroke (full box)", Keystroke, false)->MinTime(2);
   benchmark::RegisterBenchmark("Keystroke (full box)~baseline", Keystroke, true)->MinTime(2);
+  benchmark::RegisterBenchmark("Paste (full box)", Paste, false)->MinTime(2);
+  benchmark::RegisterBenchmark("Paste (full box)~baseline", Paste, true)->MinTime(2);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
