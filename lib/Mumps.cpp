@@ -304,47 +304,42 @@ inline std::uint64_t Mask64(const char* p, char c) {
 }
 }  // namespace
 
-std::size_t PieceRange::iterator::NextDelimiter(std::size_t from) {
-  if (delim_size_ != 1) {
-    if (delim_size_ == 0) return size_;
-    const std::string_view delim(delim_, delim_size_);
-    if (base_ == scanned_) {
-      const detail::Needle chosen(delim);
-      base_ = chosen.near;
-      scanned_ = chosen.far;
+PieceRange::iterator::Found PieceRange::iterator::NextDelimiter(const char* text, std::size_t size,
+                                                                const char* delim,
+                                                                std::size_t delim_size,
+                                                                std::size_t from, std::size_t base,
+                                                                std::size_t scanned) {
+  if (delim_size != 1) {
+    if (delim_size == 0) return {size, base, scanned, 0};
+    const std::string_view d(delim, delim_size);
+    if (base == scanned) {
+      const detail::Needle chosen(d);
+      base = chosen.near;
+      scanned = chosen.far;
     }
     const std::size_t at =
-        detail::FindText({text_, size_}, detail::Needle::At(delim, base_, scanned_), from);
-    return at == npos ? size_ : at;
+        detail::FindText({text, size}, detail::Needle::At(d, base, scanned), from);
+    return {at == npos ? size : at, base, scanned, 0};
   }
-  // The bytes before `scanned_` are known to hold no delimiter beyond the
+  // The bytes before `scanned` are known to hold no delimiter beyond the
   // mask. Short pieces end within the next two windows; past those, memchr
   // leaps to the next delimiter, and its window waits for the next step.
-  const char c = *delim_;
-  std::size_t w = std::max(from, scanned_);
-  for (int windows = 0; w < size_; w += 64, ++windows) {
+  const char c = *delim;
+  std::size_t w = std::max(from, scanned);
+  for (int windows = 0; w < size; w += 64, ++windows) {
     if (windows == 2) {
-      const void* hit = std::memchr(text_ + w, c, size_ - w);
+      const void* hit = std::memchr(text + w, c, size - w);
       if (hit == nullptr) break;
-      const auto at = static_cast<std::size_t>(static_cast<const char*>(hit) - text_);
-      scanned_ = at + 1;
-      mask_ = 0;
-      return at;
+      const auto at = static_cast<std::size_t>(static_cast<const char*>(hit) - text);
+      return {at, base, at + 1, 0};
     }
-    const std::size_t n = std::min<std::size_t>(64, size_ - w);
-    const std::uint64_t m = n == 64       ? Mask64(text_ + w, c)
-                            : size_ >= 64 ? Mask64(text_ + size_ - 64, c) >> (64 - n)
-                                          : ShortMask(text_ + w, n, c);
-    if (m != 0) {
-      scanned_ = w + n;
-      base_ = w;
-      mask_ = m & (m - 1);
-      return w + static_cast<std::size_t>(std::countr_zero(m));
-    }
+    const std::size_t n = std::min<std::size_t>(64, size - w);
+    const std::uint64_t m = n == 64      ? Mask64(text + w, c)
+                            : size >= 64 ? Mask64(text + size - 64, c) >> (64 - n)
+                                         : ShortMask(text + w, n, c);
+    if (m != 0) return {w + static_cast<std::size_t>(std::countr_zero(m)), w, w + n, m & (m - 1)};
   }
-  scanned_ = size_;
-  mask_ = 0;
-  return size_;
+  return {size, base, size, 0};
 }
 
 std::string Extract(std::string_view S, std::int64_t From, std::int64_t To) {

@@ -90,7 +90,7 @@ class PieceRange {
         begin_ = kEnd;
       } else {
         begin_ = end_ + delim_size_;
-        end_ = delim_size_ == 1 && mask_ != 0 ? NextFromMask() : NextDelimiter(begin_);
+        end_ = delim_size_ == 1 && mask_ != 0 ? NextFromMask() : Next(begin_);
       }
       return *this;
     }
@@ -111,7 +111,7 @@ class PieceRange {
           size_(text.size()),
           delim_size_(delim.size()),
           begin_(0) {
-      end_ = NextDelimiter(0);
+      end_ = Next(0);
     }
     // The delimiter in the 64 bytes at base_ that the mask holds next.
     std::size_t NextFromMask() {
@@ -125,7 +125,23 @@ class PieceRange {
       return base_ + bit;
     }
     // Where the next delimiter at or after `from` begins; size_ if none.
-    std::size_t NextDelimiter(std::size_t from);
+    // The search past the mask. It takes and gives the iterator's state by
+    // value, so that the iterator's address never escapes and a loop can
+    // keep it in registers.
+    struct Found {
+      std::size_t at, base, scanned;
+      std::uint64_t mask;
+    };
+    static Found NextDelimiter(const char* text, std::size_t size, const char* delim,
+                               std::size_t delim_size, std::size_t from, std::size_t base,
+                               std::size_t scanned);
+    std::size_t Next(std::size_t from) {
+      const Found found = NextDelimiter(text_, size_, delim_, delim_size_, from, base_, scanned_);
+      base_ = found.base;
+      scanned_ = found.scanned;
+      mask_ = found.mask;
+      return found.at;
+    }
 
     const char* text_ = nullptr;
     const char* delim_ = nullptr;
