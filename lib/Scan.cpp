@@ -69,7 +69,10 @@ void ByteMap::Finish() {
     constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Fu;
     const std::uint64_t x = have ^ plain;
     const std::uint64_t tops = (((x & kLow7) + kLow7) | x) & ~kLow7;
-    const std::uint64_t bits = (tops >> 7) * 0x0102040810204080u >> 56;
+    std::uint64_t bits = (tops >> 7) * 0x0102040810204080u >> 56;
+    // The first entry is the word's high byte there: its bits come reversed.
+    if constexpr (std::endian::native == std::endian::big)
+      bits = (bits * 0x0202020202u & 0x010884422010u) % 1023;
     changed[g >> 3] |= bits << (8 * (g & 7));
   }
   unsigned diff = 0;
