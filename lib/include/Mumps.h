@@ -124,9 +124,9 @@ class PieceRange {
       mask_ &= mask_ - 1;
       return base_ + bit;
     }
-    // Where the next delimiter at or after `from` begins; size_ if none.
-    // The search past the mask. It takes and gives the iterator's state by
-    // value, so that the iterator's address never escapes and a loop can
+    // The search past the mask, for where the next delimiter at or after
+    // `from` begins (size_ if none). It takes and gives the iterator's state
+    // by value, so that the iterator's address never escapes and a loop can
     // keep it in registers.
     struct Found {
       std::size_t at, base, scanned;
