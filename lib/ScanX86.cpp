@@ -28,6 +28,14 @@ inline unsigned Bits16(unsigned m) {
   return (m + (m >> 8)) & 0x1Fu;
 }
 
+// The same for a 64-bit mask.
+inline unsigned Bits64(std::uint64_t m) {
+  m -= (m >> 1) & 0x5555555555555555u;
+  m = (m & 0x3333333333333333u) + ((m >> 2) & 0x3333333333333333u);
+  m = (m + (m >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
+  return static_cast<unsigned>((m * 0x0101010101010101u) >> 56);
+}
+
 // A window onto 16 clear bytes then 16 set ones: the 16 bytes at
 // kLastBytes + k have their last k set.
 alignas(16) constexpr unsigned char kLastBytes[32] = {
@@ -157,6 +165,16 @@ std::size_t NthX86(const char* p, std::size_t n, char c, std::uint64_t k, std::u
     seen += cnt;
     i += chunk;
     chunk = std::min<std::size_t>(chunk * 2, 16384);
+  }
+  // The chunk that holds it, 64 bytes at a time, then the 16 that do.
+  for (; n - i >= 64; i += 64) {
+    std::uint64_t mask = Mask64Inline(p + i, c);
+    const unsigned hits = Bits64(mask);
+    if (seen + hits >= k) {
+      for (; seen + Bits16(mask & 0xFFFF) < k; mask >>= 16, i += 16) seen += Bits16(mask & 0xFFFF);
+      break;
+    }
+    seen += hits;
   }
   const __m128i needle = _mm_set1_epi8(c);
   for (; n - i >= 16; i += 16) {
