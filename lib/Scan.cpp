@@ -38,17 +38,26 @@ constexpr std::array<unsigned char, 256> kFrequency = [] {
 
 Needle::Needle(std::string_view sub) : text(sub) {
   if (sub.size() < 2) return;
-  auto rank = [&](std::size_t i) { return kFrequency[static_cast<unsigned char>(sub[i])]; };
+  // Both choices keep their best so far in registers, not as an index to
+  // load through: a chain of loads would cost more than a short search.
+  auto rank = [&](std::size_t i) {
+    return unsigned{kFrequency[static_cast<unsigned char>(sub[i])]};
+  };
   std::size_t rarest = 0;
-  for (std::size_t i = 1; i < sub.size(); ++i)
-    if (rank(i) < rank(rarest)) rarest = i;
-  // The second place prefers another byte value: two places of the same byte
-  // filter little in a run of it.
-  std::size_t second = rarest == 0 ? 1 : 0;
+  unsigned rarest_rank = rank(0);
+  for (std::size_t i = 1; i < sub.size(); ++i) {
+    const unsigned r = rank(i);
+    if (r < rarest_rank) rarest_rank = r, rarest = i;
+  }
+  // The second place prefers another byte value (two places of the same
+  // byte filter little in a run of it), then the rarer byte, then the first.
+  const char rarest_byte = sub[rarest];
+  std::size_t second = 0;
+  unsigned second_key = ~0u;
   for (std::size_t i = 0; i < sub.size(); ++i) {
     if (i == rarest) continue;
-    const bool other = sub[i] != sub[rarest], second_other = sub[second] != sub[rarest];
-    if ((other && !second_other) || (other == second_other && rank(i) < rank(second))) second = i;
+    const unsigned key = (sub[i] == rarest_byte ? 256u : 0u) + rank(i);
+    if (key < second_key) second_key = key, second = i;
   }
   // The rarest comes first: the search filters on it alone while it seldom
   // occurs.
