@@ -207,7 +207,7 @@ namespace {
 
 const Kernels* Best() {
 #ifdef MUMPS_X86
-  if (__builtin_cpu_supports("avx2")) return &kAvx2Kernels;
+  if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt")) return &kAvx2Kernels;
   return &kSse2Kernels;
 #else
   return &kScalarKernels;
@@ -249,7 +249,7 @@ bool KernelSupported(Kernel kernel) {
     case Kernel::Sse2:
       return true;
     case Kernel::Avx2:
-      return __builtin_cpu_supports("avx2");
+      return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt");
 #endif
     default:
       return false;

@@ -14,6 +14,7 @@
 #include <utility>
 
 #define MUMPS_AVX2 __attribute__((target("avx2")))
+#define MUMPS_AVX2_POPCNT __attribute__((target("avx2,popcnt")))
 
 namespace Mumps::detail {
 
@@ -151,6 +152,27 @@ inline std::size_t NthShort(const char* p, std::size_t n, char c, std::uint64_t 
   return npos;
 }
 
+// The k-th c from byte i on, `seen` of them being before i: 16 bytes at a
+// time, then one by one.
+inline std::size_t NthFrom(const char* p, std::size_t n, char c, std::uint64_t k, std::size_t i,
+                           std::uint64_t seen, std::uint64_t* found) {
+  const __m128i needle = _mm_set1_epi8(c);
+  for (; n - i >= 16; i += 16) {
+    unsigned mask = EqMask16(p + i, needle);
+    const unsigned hits = Bits16(mask);
+    if (seen + hits >= k) {
+      for (std::uint64_t skip = k - seen - 1; skip > 0; --skip) mask &= mask - 1;
+      return i + static_cast<std::size_t>(std::countr_zero(mask));
+    }
+    seen += hits;
+  }
+  for (; i < n; ++i) {
+    if (p[i] == c && ++seen == k) return i;
+  }
+  *found += seen;
+  return npos;
+}
+
 // Counts whole chunks until the k-th lies inside one, then pins it down.
 // Chunks start small so that a near occurrence is not preceded by a long count.
 template <std::size_t (*Count)(const char*, std::size_t, char)>
@@ -176,21 +198,7 @@ std::size_t NthX86(const char* p, std::size_t n, char c, std::uint64_t k, std::u
     }
     seen += hits;
   }
-  const __m128i needle = _mm_set1_epi8(c);
-  for (; n - i >= 16; i += 16) {
-    unsigned mask = EqMask16(p + i, needle);
-    const unsigned hits = Bits16(mask);
-    if (seen + hits >= k) {
-      for (std::uint64_t skip = k - seen - 1; skip > 0; --skip) mask &= mask - 1;
-      return i + static_cast<std::size_t>(std::countr_zero(mask));
-    }
-    seen += hits;
-  }
-  for (; i < n; ++i) {
-    if (p[i] == c && ++seen == k) return i;
-  }
-  *found += seen;
-  return npos;
+  return NthFrom(p, n, c, k, i, seen, found);
 }
 
 std::uint64_t Mask64Sse2(const char* p, char c) {
@@ -286,6 +294,51 @@ MUMPS_AVX2 std::size_t CountAvx2(const char* p, std::size_t n, char c) {
   // Leaving the upper halves dirty would slow every SSE instruction after.
   _mm256_zeroupper();
   return total + CountFrom(p, i, n, _mm_set1_epi8(c));
+}
+
+// Nth with 64-byte masks and POPCNT, which every AVX2 processor has. A text
+// of a few KiB is masked straight through; a longer one is counted in
+// growing chunks first, as in NthX86. Out of line, so that short texts do
+// not pay for its frame.
+[[gnu::noinline]] MUMPS_AVX2_POPCNT std::size_t NthLongAvx2(const char* p, std::size_t n, char c,
+                                                            std::uint64_t k, std::uint64_t* found) {
+  std::uint64_t seen = 0;
+  std::size_t i = 0;
+  for (std::size_t chunk = 256; n > 4096 && n - i > chunk;
+       i += chunk, chunk = std::min<std::size_t>(chunk * 2, 16384)) {
+    const std::size_t cnt = CountAvx2(p + i, chunk, c);
+    if (seen + cnt >= k) break;
+    seen += cnt;
+  }
+  const __m256i needle = _mm256_set1_epi8(c);
+  for (; n - i >= 64; i += 64) {
+    const auto* q = reinterpret_cast<const __m256i*>(p + i);
+    std::uint64_t mask =
+        static_cast<std::uint32_t>(
+            _mm256_movemask_epi8(_mm256_cmpeq_epi8(_mm256_loadu_si256(q), needle))) |
+        std::uint64_t{static_cast<std::uint32_t>(
+            _mm256_movemask_epi8(_mm256_cmpeq_epi8(_mm256_loadu_si256(q + 1), needle)))}
+            << 32;
+    const auto hits = static_cast<std::uint64_t>(std::popcount(mask));
+    if (seen + hits >= k) {
+      std::size_t at = i;
+      for (std::uint64_t quarter;
+           seen + (quarter = static_cast<std::uint64_t>(std::popcount(mask & 0xFFFF))) < k;
+           mask >>= 16, at += 16)
+        seen += quarter;
+      for (std::uint64_t skip = k - seen - 1; skip > 0; --skip) mask &= mask - 1;
+      _mm256_zeroupper();
+      return at + static_cast<std::size_t>(std::countr_zero(mask));
+    }
+    seen += hits;
+  }
+  _mm256_zeroupper();
+  return NthFrom(p, n, c, k, i, seen, found);
+}
+
+std::size_t NthAvx2(const char* p, std::size_t n, char c, std::uint64_t k, std::uint64_t* found) {
+  if (n > 64) return NthLongAvx2(p, n, c, k, found);
+  return n >= 16 ? NthShort(p, n, c, k, found) : NthFrom(p, n, c, k, 0, 0, found);
 }
 
 // Starting places i to i + 31 whose two filter bytes match, as byte lanes.
@@ -605,7 +658,7 @@ std::size_t MapDeleteAvx2(const ByteMap& map, const unsigned char* in, std::size
 // set-up and no vzeroupper.
 const Kernels kSse2Kernels = {CountSse2,  FindSse2, FindSse2,     NthX86<CountSse2>,
                               Mask64Sse2, MapSse2,  MapDeleteSse2};
-const Kernels kAvx2Kernels = {CountAvx2,  FindAvx2, FindSse2,     NthX86<CountAvx2>,
+const Kernels kAvx2Kernels = {CountAvx2,  FindAvx2, FindSse2,     NthAvx2,
                               Mask64Avx2, MapAvx2,  MapDeleteAvx2};
 
 }  // namespace Mumps::detail
