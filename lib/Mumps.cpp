@@ -199,10 +199,17 @@ std::string CopyText(std::string_view S, std::int64_t Index, std::int64_t Count)
   return Copy(S.substr(static_cast<std::size_t>(Index - 1), static_cast<std::size_t>(Count)));
 }
 
-std::int64_t PosText(std::string_view Sub, std::string_view S) {
+namespace {
+// PosText, inline in Find too: on a short text a call is a good part of it.
+inline std::int64_t Position(std::string_view Sub, std::string_view S) {
   if (Sub.empty() || S.empty()) return 0;
   const std::size_t at = detail::FindText(S, Sub, 0);
   return at == npos ? 0 : static_cast<std::int64_t>(at) + 1;
+}
+}  // namespace
+
+std::int64_t PosText(std::string_view Sub, std::string_view S) {
+  return Position(Sub, S);
 }
 
 std::int64_t PieceCount(std::string_view S, std::string_view Delim) {
@@ -351,7 +358,7 @@ std::string Extract(std::string_view S, std::int64_t From, std::int64_t To) {
 }
 
 std::int64_t Find(std::string_view S, std::string_view Sub) {
-  const std::int64_t at = PosText(Sub, S);
+  const std::int64_t at = Position(Sub, S);
   return at > 0 ? at + static_cast<std::int64_t>(Sub.size()) : 0;
 }
 

@@ -306,11 +306,12 @@ std::size_t FindText(std::string_view s, const Needle& sub, std::size_t from) {
   return Search(s, sub, from);
 }
 
-std::size_t FindText(std::string_view s, std::string_view sub, std::size_t from) {
-  if (from > s.size() || s.size() - from < sub.size()) return npos;
-  // Short texts are searched on the needle's ends: choosing its rarest
-  // bytes would cost more than the candidates it saves.
-  if (sub.size() > 1 && s.size() - from <= kShortFind) return Search(s, Needle::Ends(sub), from);
+std::size_t FindTextFrom(std::string_view s, std::string_view sub, std::size_t from) {
+  // A short text is searched on the needle's ends, from the place of its
+  // first byte that FindText found: choosing its rarest bytes would cost
+  // more than the candidates it saves.
+  if (s.size() - from <= kShortFind)
+    return K().find_short(s.data(), s.size(), Needle::Ends(sub), from);
   return Search(s, Needle(sub), from);
 }
 

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 namespace Mumps::detail {
@@ -105,9 +106,23 @@ std::size_t CountByte(const char* p, std::size_t n, char c);
 // Texts up to this size are searched without choosing the needle's bytes.
 inline constexpr std::size_t kShortFind = 64;
 
+// FindText below, past its checks and, on a short text, at a place of sub's
+// first byte with sub at least 2 bytes long.
+std::size_t FindTextFrom(std::string_view s, std::string_view sub, std::size_t from);
+
 // Offset of the leftmost `sub` in `s` at or after `from`, npos if none; sub
-// is not empty.
-std::size_t FindText(std::string_view s, std::string_view sub, std::size_t from);
+// is not empty. Inline, since on a short text where sub's first byte does not
+// occur one memchr is the whole search: the calls would cost more.
+inline std::size_t FindText(std::string_view s, std::string_view sub, std::size_t from) {
+  if (from > s.size() || s.size() - from < sub.size()) return npos;
+  if (s.size() - from <= kShortFind) {
+    const void* hit = std::memchr(s.data() + from, sub[0], s.size() - sub.size() - from + 1);
+    if (hit == nullptr) return npos;
+    from = static_cast<std::size_t>(static_cast<const char*>(hit) - s.data());
+    if (sub.size() == 1) return from;
+  }
+  return FindTextFrom(s, sub, from);
+}
 std::size_t FindText(std::string_view s, const Needle& sub, std::size_t from);
 
 // Offset of the k-th byte equal to c in [p, p + n), k >= 1. When fewer than k
