@@ -500,6 +500,8 @@ struct GeneralAvx2 {
     __m256i r_low = _mm256_shuffle_epi8(row[0], low);
     if (_mm256_movemask_epi8(x) == 0) {
       // ASCII only, as most texts are: the upper rows would add nothing.
+      // Unrolled: the asm above stops the compiler from doing so itself.
+#pragma GCC unroll 8
       for (int h = 1; h < 8; ++h) {
         low = _mm256_adds_epu8(low, sixteen);
         r_low = _mm256_xor_si256(r_low, _mm256_shuffle_epi8(row[h], low));
@@ -508,6 +510,7 @@ struct GeneralAvx2 {
     }
     __m256i high = _mm256_xor_si256(x, _mm256_set1_epi8(static_cast<char>(0xF0)));
     __m256i r_high = _mm256_shuffle_epi8(row[8], high);
+#pragma GCC unroll 8
     for (int h = 1; h < 8; ++h) {
       low = _mm256_adds_epu8(low, sixteen);
       high = _mm256_adds_epu8(high, sixteen);
@@ -580,13 +583,17 @@ MUMPS_AVX2 inline unsigned char* Pack32(__m256i v, std::uint32_t keep, unsigned 
   const __m128i low = _mm256_castsi256_si128(v), high = _mm256_extracti128_si256(v, 1);
   const __m128i groups[4] = {low, _mm_unpackhi_epi64(low, low), high,
                              _mm_unpackhi_epi64(high, high)};
+  // Each group's place from the kept bits before it, not from the last
+  // group's place, so the four stores do not wait on one another.
+#pragma GCC unroll 4
   for (int g = 0; g < 4; ++g) {
     const unsigned m = (keep >> (8 * g)) & 0xFF;
     const __m128i control = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(&kPack[m]));
-    _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_shuffle_epi8(groups[g], control));
-    out += std::popcount(m);
+    const int before = std::popcount(g == 0 ? 0u : keep & ((1u << (8 * g)) - 1));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out + before),
+                     _mm_shuffle_epi8(groups[g], control));
   }
-  return out;
+  return out + std::popcount(keep);
 }
 
 template <class Op>
