@@ -500,7 +500,7 @@ struct GeneralAvx2 {
     __m256i r_low = _mm256_shuffle_epi8(row[0], low);
     if (_mm256_movemask_epi8(x) == 0) {
       // ASCII only, as most texts are: the upper rows would add nothing.
-      // Unrolled: the asm above stops the compiler from doing so itself.
+      // Unrolled: at -O2 the compiler keeps a count and a branch per row.
 #pragma GCC unroll 8
       for (int h = 1; h < 8; ++h) {
         low = _mm256_adds_epu8(low, sixteen);
