@@ -13,8 +13,9 @@
 #include <cstring>
 #include <utility>
 
-#define MUMPS_AVX2 __attribute__((target("avx2")))
-#define MUMPS_AVX2_POPCNT __attribute__((target("avx2,popcnt")))
+// The AVX2 table is chosen only where POPCNT is there too, as on every
+// AVX2 processor, so its functions may count bits with it.
+#define MUMPS_AVX2 __attribute__((target("avx2,popcnt")))
 
 namespace Mumps::detail {
 
@@ -173,21 +174,27 @@ inline std::size_t NthFrom(const char* p, std::size_t n, char c, std::uint64_t k
   return npos;
 }
 
-// Counts whole chunks until the k-th lies inside one, then pins it down.
-// Chunks start small so that a near occurrence is not preceded by a long count.
+// Counts whole chunks of the text while the k-th c lies past them; returns
+// where the chunk that holds it begins, with *seen the c before it. Chunks
+// start small so that a near occurrence is not preceded by a long count.
 template <std::size_t (*Count)(const char*, std::size_t, char)>
-std::size_t NthX86(const char* p, std::size_t n, char c, std::uint64_t k, std::uint64_t* found) {
+inline std::size_t SkipChunks(const char* p, std::size_t n, char c, std::uint64_t k,
+                              std::uint64_t* seen) {
+  std::size_t i = 0;
+  for (std::size_t chunk = 256; n - i > chunk;
+       i += chunk, chunk = std::min<std::size_t>(chunk * 2, 16384)) {
+    const std::size_t cnt = Count(p + i, chunk, c);
+    if (*seen + cnt >= k) break;
+    *seen += cnt;
+  }
+  return i;
+}
+
+// Skips whole chunks, then pins the k-th down in the chunk that holds it.
+std::size_t NthSse2(const char* p, std::size_t n, char c, std::uint64_t k, std::uint64_t* found) {
   if (n >= 16 && n <= 64) return NthShort(p, n, c, k, found);
   std::uint64_t seen = 0;
-  std::size_t i = 0;
-  std::size_t chunk = 256;
-  while (n - i > chunk) {
-    const std::size_t cnt = Count(p + i, chunk, c);
-    if (seen + cnt >= k) break;
-    seen += cnt;
-    i += chunk;
-    chunk = std::min<std::size_t>(chunk * 2, 16384);
-  }
+  std::size_t i = SkipChunks<CountSse2>(p, n, c, k, &seen);
   // The chunk that holds it, 64 bytes at a time, then the 16 that do.
   for (; n - i >= 64; i += 64) {
     std::uint64_t mask = Mask64Inline(p + i, c);
@@ -296,20 +303,13 @@ MUMPS_AVX2 std::size_t CountAvx2(const char* p, std::size_t n, char c) {
   return total + CountFrom(p, i, n, _mm_set1_epi8(c));
 }
 
-// Nth with 64-byte masks and POPCNT, which every AVX2 processor has. A text
-// of a few KiB is masked straight through; a longer one is counted in
-// growing chunks first, as in NthX86. Out of line, so that short texts do
-// not pay for its frame.
-[[gnu::noinline]] MUMPS_AVX2_POPCNT std::size_t NthLongAvx2(const char* p, std::size_t n, char c,
-                                                            std::uint64_t k, std::uint64_t* found) {
+// NthSse2 with 64-byte masks counted by POPCNT, which make a text of a few
+// KiB cheaper to mask straight through than to count in chunks first. Out
+// of line, so that short texts do not pay for its frame.
+[[gnu::noinline]] MUMPS_AVX2 std::size_t NthLongAvx2(const char* p, std::size_t n, char c,
+                                                     std::uint64_t k, std::uint64_t* found) {
   std::uint64_t seen = 0;
-  std::size_t i = 0;
-  for (std::size_t chunk = 256; n > 4096 && n - i > chunk;
-       i += chunk, chunk = std::min<std::size_t>(chunk * 2, 16384)) {
-    const std::size_t cnt = CountAvx2(p + i, chunk, c);
-    if (seen + cnt >= k) break;
-    seen += cnt;
-  }
+  std::size_t i = n > 4096 ? SkipChunks<CountAvx2>(p, n, c, k, &seen) : 0;
   const __m256i needle = _mm256_set1_epi8(c);
   for (; n - i >= 64; i += 64) {
     const auto* q = reinterpret_cast<const __m256i*>(p + i);
@@ -321,14 +321,11 @@ MUMPS_AVX2 std::size_t CountAvx2(const char* p, std::size_t n, char c) {
             << 32;
     const auto hits = static_cast<std::uint64_t>(std::popcount(mask));
     if (seen + hits >= k) {
-      std::size_t at = i;
       for (std::uint64_t quarter;
            seen + (quarter = static_cast<std::uint64_t>(std::popcount(mask & 0xFFFF))) < k;
-           mask >>= 16, at += 16)
+           mask >>= 16, i += 16)
         seen += quarter;
-      for (std::uint64_t skip = k - seen - 1; skip > 0; --skip) mask &= mask - 1;
-      _mm256_zeroupper();
-      return at + static_cast<std::size_t>(std::countr_zero(mask));
+      break;
     }
     seen += hits;
   }
@@ -663,7 +660,7 @@ std::size_t MapDeleteAvx2(const ByteMap& map, const unsigned char* in, std::size
 
 // Short texts take the SSE2 search in the AVX2 table too: it needs no
 // set-up and no vzeroupper.
-const Kernels kSse2Kernels = {CountSse2,  FindSse2, FindSse2,     NthX86<CountSse2>,
+const Kernels kSse2Kernels = {CountSse2,  FindSse2, FindSse2,     NthSse2,
                               Mask64Sse2, MapSse2,  MapDeleteSse2};
 const Kernels kAvx2Kernels = {CountAvx2,  FindAvx2, FindSse2,     NthAvx2,
                               Mask64Avx2, MapAvx2,  MapDeleteAvx2};

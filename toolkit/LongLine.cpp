@@ -70,7 +70,7 @@ int LongLine::LineHeight(const QLineEdit& box, const QString& text, const QStrin
     bottom = std::max(bottom, it->bottom());
   }
   if (qRound(bottom - top) <= fm.height()) return fm.height();
-  if (measured_.isNull() || measured_ != text) {
+  if (measured_ != text) {
     measured_ = text;
     measured_height_ = fm.boundingRect(text).height();
   }
