@@ -329,10 +329,11 @@ PieceRange::iterator::Found PieceRange::iterator::NextDelimiter(const char* text
     return {at == npos ? size : at, base, scanned, 0};
   }
   // The bytes before `scanned` are known to hold no delimiter beyond the
-  // mask. Short pieces end within the next two windows; past those, memchr
-  // leaps to the next delimiter, and its window waits for the next step.
+  // mask, and `from` is never past it. Short pieces end within the next two
+  // windows; past those, memchr leaps to the next delimiter, and its window
+  // waits for the next step.
   const char c = *delim;
-  std::size_t w = std::max(from, scanned);
+  std::size_t w = scanned;
   for (int windows = 0; w < size; w += 64, ++windows) {
     if (windows == 2) {
       const void* hit = std::memchr(text + w, c, size - w);

@@ -23,6 +23,13 @@
 #include <string>
 #include <string_view>
 
+// The piece walk finds its delimiters 64 bytes at a time inline, where SSE2
+// is sure to be there, so that a step past a window costs no call.
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#define MUMPS_PIECES_SSE2 1
+#endif
+
 namespace Mumps {
 
 // The longest text a function returns: positions in it fit a signed 32-bit
@@ -90,7 +97,7 @@ class PieceRange {
         begin_ = kEnd;
       } else {
         begin_ = end_ + delim_size_;
-        end_ = delim_size_ == 1 && mask_ != 0 ? NextFromMask() : Next(begin_);
+        end_ = mask_ != 0 ? NextFromMask() : NextWindow();
       }
       return *this;
     }
@@ -113,10 +120,11 @@ class PieceRange {
           begin_(0) {
       end_ = Next(0);
     }
-    // The delimiter in the 64 bytes at base_ that the mask holds next.
+    // The delimiter in the 64 bytes at base_ that the mask holds next (only
+    // a one-character delimiter has a mask).
     std::size_t NextFromMask() {
 #if defined(__GNUC__)
-      const auto bit = static_cast<std::size_t>(__builtin_ctzll(mask_));
+      const auto bit = static_cast<std::size_t>(static_cast<unsigned>(__builtin_ctzll(mask_)));
 #else
       std::size_t bit = 0;
       while ((mask_ >> bit & 1) == 0) ++bit;
@@ -135,6 +143,40 @@ class PieceRange {
     static Found NextDelimiter(const char* text, std::size_t size, const char* delim,
                                std::size_t delim_size, std::size_t from, std::size_t base,
                                std::size_t scanned);
+#ifdef MUMPS_PIECES_SSE2
+    // Bit i set when p[i] == c, for the 64 bytes at p.
+    static std::uint64_t Window(const char* p, char c) {
+      const __m128i needle = _mm_set1_epi8(c);
+      const auto eq = [&](int at) {
+        return std::uint64_t{static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(
+                   _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + at)), needle)))}
+               << at;
+      };
+      return eq(0) | eq(16) | eq(32) | eq(48);
+    }
+#endif
+    // The end of the piece at begin_ once the mask is spent: the next whole
+    // window, inline, which holds it when pieces are short; past that, the
+    // search out of line. The bytes from begin_ to scanned_ hold no
+    // delimiter, so the window starts at scanned_: its place does not wait
+    // on the last piece's end, and the processor can run windows ahead.
+    std::size_t NextWindow() {
+#ifdef MUMPS_PIECES_SSE2
+      if (delim_size_ == 1) {
+        const std::size_t w = scanned_;
+        if (size_ - w >= 64) {
+          const std::uint64_t m = Window(text_ + w, *delim_);
+          scanned_ = w + 64;
+          if (m != 0) {
+            base_ = w;
+            mask_ = m;
+            return NextFromMask();
+          }
+        }
+      }
+#endif
+      return Next(begin_);
+    }
     std::size_t Next(std::size_t from) {
       const Found found = NextDelimiter(text_, size_, delim_, delim_size_, from, base_, scanned_);
       base_ = found.base;
