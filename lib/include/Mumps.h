@@ -163,8 +163,8 @@ class PieceRange {
     std::size_t NextWindow() {
 #ifdef MUMPS_PIECES_SSE2
       if (delim_size_ == 1) {
-        const std::size_t w = scanned_;
-        if (size_ - w >= 64) {
+        const std::size_t w = scanned_, left = size_ - w;
+        if (left >= 64) {
           const std::uint64_t m = Window(text_ + w, *delim_);
           scanned_ = w + 64;
           if (m != 0) {
@@ -172,6 +172,8 @@ class PieceRange {
             mask_ = m;
             return NextFromMask();
           }
+        } else if (left == 0) {
+          return size_;
         }
       }
 #endif
