@@ -381,11 +381,12 @@ std::string MapAll(std::string_view S, const detail::ByteMap& map) {
   });
 }
 
-// Applies a composed table: bytes mapped to a value above 255 are left out.
-// Short texts go through the table directly, before a SIMD map would be
-// ready; longer ones through the kernels.
+// Applies a composed table: bytes mapped to a value above 255 are left out,
+// and no kept byte maps to `sentinel`. Short texts go through the table
+// directly, before a SIMD map would be ready; longer ones through the kernels.
 template <class Entry>
-std::string ApplyTable(std::string_view S, const Entry (&table)[256], bool deletes) {
+std::string ApplyTable(std::string_view S, const Entry (&table)[256], bool deletes,
+                       unsigned char sentinel = 0) {
   const auto* in = reinterpret_cast<const unsigned char*>(S.data());
   if (S.size() <= kShort) {
     return MakeText(S.size(), [&](char* p) {
@@ -405,13 +406,7 @@ std::string ApplyTable(std::string_view S, const Entry (&table)[256], bool delet
 
   detail::ByteMap map;
   map.deletes = deletes;
-  if (deletes) {
-    // Plain stores, the deleted ones to a slot of their own: a read and
-    // write of the same place would chain each entry to the last.
-    bool used[257] = {};
-    for (const Entry to : table) used[std::min<unsigned>(to, 256)] = true;
-    map.sentinel = static_cast<unsigned char>(std::find(used, used + 256, false) - used);
-  }
+  map.sentinel = sentinel;
   for (int v = 0; v < 256; ++v)
     map.table[v] = table[v] < 256 ? static_cast<unsigned char>(table[v]) : map.sentinel;
   map.Finish();
@@ -486,7 +481,11 @@ std::string Translate(std::string_view S, std::string_view FromChars, std::strin
   // went; it costs less than looking up each source character.
   unsigned all = 0;
   for (const std::uint16_t entry : table) all |= entry;
-  return ApplyTable(S, table, (all & kDeleted) != 0);
+  // A character that a pass deletes is the sentinel: no kept byte ends as
+  // it, since every pass that deletes comes after those that replace, and
+  // deleting makes no new values.
+  return ApplyTable(S, table, (all & kDeleted) != 0,
+                    static_cast<unsigned char>(FromChars[ToChars.size()]));
 }
 
 std::string JustifyL(std::string_view S, std::int64_t Width, std::int64_t Limit) {
