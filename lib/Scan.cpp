@@ -124,17 +124,6 @@ void ByteMap::Finish() {
     }
   }
   shape = Shape::General;
-  for (int h = 0; h < 16; ++h) {
-    // Each half of the table telescopes: row h holds T[h] ^ T[h - 1], and
-    // the lookup XORs rows 0 to h of its half. Eight entries at a time.
-    for (int lo = 0; lo < 16; lo += 8) {
-      std::uint64_t row, before = 0;
-      std::memcpy(&row, table + h * 16 + lo, 8);
-      if (h % 8 != 0) std::memcpy(&before, table + (h - 1) * 16 + lo, 8);
-      row ^= before;
-      std::memcpy(&rows[h][lo], &row, 8);
-    }
-  }
 }
 
 namespace {

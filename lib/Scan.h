@@ -57,12 +57,10 @@ struct ByteMap {
   // that deletes nothing may be made a Range without its table.
   unsigned char low = 0, count = 0, shift = 0;
   // Filled by the caller; left uninitialised here, since short texts pay
-  // for every byte cleared.
+  // for every byte cleared. Aligned for the kernels, which load its rows.
   alignas(16) unsigned char table[256];
-  // General: XOR differences of successive 16-entry rows, for pshufb.
-  alignas(16) unsigned char rows[16][16];
 
-  // Works out the shape and the tables from `table` and `deletes`.
+  // Works out the shape and what it needs from `table`.
   void Finish();
 };
 

@@ -473,16 +473,28 @@ struct IdentityAvx2 {
   MUMPS_AVX2 __m256i operator()(__m256i x) const { return x; }
 };
 
-// Any 256-entry table in 16 lookups of 16 entries. Lanes below 0x80 see
-// rows 0 to 7, the others rows 8 to 15. In a lane whose high nibble is H,
-// the saturating adds leave bit 7 clear (so pshufb reads the row) for rows 0
-// to H of its half only, and those rows XOR to the table's row H.
+// Any 256-entry table in 16 lookups of 16 entries, one for each row of the
+// table, whose results a tree of blends picks from by the lane's high nibble:
+// bit 4 chooses within pairs of rows, bit 5 within pairs of pairs, and so on.
+// pshufb reads the low nibble alone where bit 7 is clear.
 struct GeneralAvx2 {
   __m256i rows[16];
   MUMPS_AVX2 explicit GeneralAvx2(const ByteMap& m) {
     for (int h = 0; h < 16; ++h)
-      rows[h] =
-          _mm256_broadcastsi128_si256(_mm_load_si128(reinterpret_cast<const __m128i*>(m.rows[h])));
+      rows[h] = _mm256_broadcastsi128_si256(
+          _mm_load_si128(reinterpret_cast<const __m128i*>(m.table + 16 * h)));
+  }
+  // Rows base to base + 7, picked by bits 4 to 6 of each lane of x (their
+  // places moved to bit 7, where blendv reads them).
+  MUMPS_AVX2 static __m256i Half(const __m256i* row, __m256i index, __m256i bit4, __m256i bit5,
+                                 __m256i bit6) {
+    __m256i pairs[4];
+#pragma GCC unroll 4
+    for (int k = 0; k < 4; ++k)
+      pairs[k] = _mm256_blendv_epi8(_mm256_shuffle_epi8(row[2 * k], index),
+                                    _mm256_shuffle_epi8(row[2 * k + 1], index), bit4);
+    return _mm256_blendv_epi8(_mm256_blendv_epi8(pairs[0], pairs[1], bit5),
+                              _mm256_blendv_epi8(pairs[2], pairs[3], bit5), bit6);
   }
   MUMPS_AVX2 __m256i operator()(__m256i x) const {
     // The rows are read at each block: held in registers they leave too few
@@ -490,31 +502,14 @@ struct GeneralAvx2 {
     // empty asm keeps it from hoisting them.
     const __m256i* row = rows;
     asm("" : "+r"(row));
-    // Adding 16 at each row saturates as adding 16h at once would, so one
-    // constant serves every row.
-    const __m256i sixteen = _mm256_set1_epi8(16);
-    __m256i low = _mm256_xor_si256(x, _mm256_set1_epi8(0x70));
-    __m256i r_low = _mm256_shuffle_epi8(row[0], low);
-    if (_mm256_movemask_epi8(x) == 0) {
-      // ASCII only, as most texts are: the upper rows would add nothing.
-      // Unrolled: at -O2 the compiler keeps a count and a branch per row.
-#pragma GCC unroll 8
-      for (int h = 1; h < 8; ++h) {
-        low = _mm256_adds_epu8(low, sixteen);
-        r_low = _mm256_xor_si256(r_low, _mm256_shuffle_epi8(row[h], low));
-      }
-      return r_low;
-    }
-    __m256i high = _mm256_xor_si256(x, _mm256_set1_epi8(static_cast<char>(0xF0)));
-    __m256i r_high = _mm256_shuffle_epi8(row[8], high);
-#pragma GCC unroll 8
-    for (int h = 1; h < 8; ++h) {
-      low = _mm256_adds_epu8(low, sixteen);
-      high = _mm256_adds_epu8(high, sixteen);
-      r_low = _mm256_xor_si256(r_low, _mm256_shuffle_epi8(row[h], low));
-      r_high = _mm256_xor_si256(r_high, _mm256_shuffle_epi8(row[8 + h], high));
-    }
-    return _mm256_xor_si256(r_low, r_high);
+    // 16-bit shifts: what they carry into the next byte stays below its top.
+    const __m256i bit4 = _mm256_slli_epi16(x, 3), bit5 = _mm256_slli_epi16(x, 2);
+    const __m256i bit6 = _mm256_add_epi8(x, x);
+    const __m256i low = Half(row, x, bit4, bit5, bit6);
+    // ASCII only, as most texts are: the upper rows would add nothing.
+    if (_mm256_movemask_epi8(x) == 0) return low;
+    const __m256i index = _mm256_and_si256(x, _mm256_set1_epi8(0x0F));
+    return _mm256_blendv_epi8(low, Half(row + 8, index, bit4, bit5, bit6), x);
   }
 };
 
