@@ -497,11 +497,13 @@ struct GeneralAvx2 {
                               _mm256_blendv_epi8(pairs[2], pairs[3], bit5), bit6);
   }
   MUMPS_AVX2 __m256i operator()(__m256i x) const {
-    // The rows are read at each block: held in registers they leave too few
-    // for the work, and the compiler's spills cost more than the loads. The
-    // empty asm keeps it from hoisting them.
+    // The lower rows, which ASCII texts use alone, stay in registers. The
+    // upper ones are read at each block: held in registers as well they
+    // leave too few for the work, and the compiler's spills cost more than
+    // the loads. The empty asm keeps it from hoisting them.
     const __m256i* row = rows;
-    asm("" : "+r"(row));
+    const __m256i* high_row = rows + 8;
+    asm("" : "+r"(high_row));
     // 16-bit shifts: what they carry into the next byte stays below its top.
     const __m256i bit4 = _mm256_slli_epi16(x, 3), bit5 = _mm256_slli_epi16(x, 2);
     const __m256i bit6 = _mm256_add_epi8(x, x);
@@ -509,7 +511,7 @@ struct GeneralAvx2 {
     // ASCII only, as most texts are: the upper rows would add nothing.
     if (_mm256_movemask_epi8(x) == 0) return low;
     const __m256i index = _mm256_and_si256(x, _mm256_set1_epi8(0x0F));
-    return _mm256_blendv_epi8(low, Half(row + 8, index, bit4, bit5, bit6), x);
+    return _mm256_blendv_epi8(low, Half(high_row, index, bit4, bit5, bit6), x);
   }
 };
 
