@@ -296,9 +296,8 @@ std::size_t FindText(std::string_view s, const Needle& sub, std::size_t from) {
 }
 
 std::size_t FindTextFrom(std::string_view s, std::string_view sub, std::size_t from) {
-  // A short text is searched on the needle's ends, from the place of its
-  // first byte that FindText found: choosing its rarest bytes would cost
-  // more than the candidates it saves.
+  // A short text is searched on the needle's ends: choosing its rarest
+  // bytes would cost more than the candidates it saves.
   if (s.size() - from <= kShortFind)
     return K().find_short(s.data(), s.size(), Needle::Ends(sub), from);
   return Search(s, Needle(sub), from);
