@@ -189,6 +189,11 @@ std::string Copy(std::string_view part) {
   return std::string(part);
 }
 
+// Bytes [begin, begin + count) of S, which holds them: no second check of
+// the range, which on a short record costs a good part of the copy.
+inline std::string CopyRange(std::string_view S, std::int64_t begin, std::int64_t count) {
+  return Copy({S.data() + begin, static_cast<std::size_t>(count)});
+}
 }  // namespace
 
 std::string CopyText(std::string_view S, std::int64_t Index, std::int64_t Count) {
@@ -196,7 +201,7 @@ std::string CopyText(std::string_view S, std::int64_t Index, std::int64_t Count)
   if (Index < 1) Index = 1;
   if (Index > length || Count <= 0) return {};
   if (Count > length - Index + 1) Count = length - Index + 1;
-  return Copy(S.substr(static_cast<std::size_t>(Index - 1), static_cast<std::size_t>(Count)));
+  return CopyRange(S, Index - 1, Count);
 }
 
 namespace {
@@ -355,7 +360,7 @@ std::string Extract(std::string_view S, std::int64_t From, std::int64_t To) {
   if (From < 1) From = 1;
   if (To > length) To = length;
   if (To < From) return {};
-  return CopyText(S, From, To - From + 1);
+  return CopyRange(S, From - 1, To - From + 1);
 }
 
 std::int64_t Find(std::string_view S, std::string_view Sub) {
