@@ -350,6 +350,24 @@ MUMPS_AVX2 inline unsigned Bits(__m256i lanes) {
   return static_cast<unsigned>(_mm256_movemask_epi8(lanes));
 }
 
+// The places among the 128 bytes at q that hold the byte of `a`, as two
+// masks of 64; false, leaving them, when there are none.
+MUMPS_AVX2 inline bool RareMasks(const char* q, __m256i a, std::uint64_t* low,
+                                 std::uint64_t* high) {
+  const __m256i e0 = _mm256_cmpeq_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(q)), a);
+  const __m256i e1 =
+      _mm256_cmpeq_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(q + 32)), a);
+  const __m256i e2 =
+      _mm256_cmpeq_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(q + 64)), a);
+  const __m256i e3 =
+      _mm256_cmpeq_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(q + 96)), a);
+  const __m256i any = _mm256_or_si256(_mm256_or_si256(e0, e1), _mm256_or_si256(e2, e3));
+  if (_mm256_testz_si256(any, any)) return false;
+  *low = static_cast<std::uint32_t>(Bits(e0)) | std::uint64_t{Bits(e1)} << 32;
+  *high = static_cast<std::uint32_t>(Bits(e2)) | std::uint64_t{Bits(e3)} << 32;
+  return true;
+}
+
 MUMPS_AVX2 std::size_t FindAvx2(const char* p, std::size_t size, const Needle& nd, std::size_t i) {
   const std::size_t last = size - nd.text.size();
   if (last + 1 < 32) return FindSse2(p, size, nd, i);
@@ -371,38 +389,45 @@ MUMPS_AVX2 std::size_t FindAvx2(const char* p, std::size_t size, const Needle& n
   {
     std::size_t misses = 0;
     const std::size_t begin = i;
-    for (; last - i + 1 >= 128; i += 128) {
-      const char* q = p + i + nd.near;
-      const __m256i e0 =
-          _mm256_cmpeq_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(q)), a);
-      const __m256i e1 =
-          _mm256_cmpeq_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(q + 32)), a);
-      const __m256i e2 =
-          _mm256_cmpeq_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(q + 64)), a);
-      const __m256i e3 =
-          _mm256_cmpeq_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(q + 96)), a);
-      const __m256i any = _mm256_or_si256(_mm256_or_si256(e0, e1), _mm256_or_si256(e2, e3));
-      if (_mm256_testz_si256(any, any)) continue;
-      const std::uint64_t low = static_cast<std::uint32_t>(_mm256_movemask_epi8(e0)) |
-                                std::uint64_t{static_cast<std::uint32_t>(_mm256_movemask_epi8(e1))}
-                                    << 32;
-      const std::uint64_t high = static_cast<std::uint32_t>(_mm256_movemask_epi8(e2)) |
-                                 std::uint64_t{static_cast<std::uint32_t>(_mm256_movemask_epi8(e3))}
-                                     << 32;
-      for (const auto& [base, bits] : {std::pair{i, low}, {i + 64, high}}) {
+    auto confirm = [&](std::size_t base, std::uint64_t low, std::uint64_t high) {
+      for (const auto& [from, bits] : {std::pair{base, low}, {base + 64, high}}) {
         for (std::uint64_t m = bits; m != 0; m &= m - 1) {
-          const std::size_t at = base + static_cast<std::size_t>(std::countr_zero(m));
+          const std::size_t at = from + static_cast<std::size_t>(std::countr_zero(m));
           if (p[at + nd.far] == nd.text[nd.far] && Confirm(p, at, nd)) {
             result = at;
-            goto done;
+            return true;
           }
           ++misses;
         }
       }
+      return false;
+    };
+    bool flooded = false;
+    for (; last - i + 1 >= 128; i += 128) {
+      std::uint64_t low, high;
+      if (!RareMasks(p + i + nd.near, a, &low, &high)) continue;
+      if (confirm(i, low, high)) goto done;
       if (misses > 16 + (i - begin) / 64) {
         i += 128;
+        flooded = true;
         break;
       }
+    }
+    if (!flooded && i != begin && i <= last) {
+      // The places left, in one block that ends at the last, without those
+      // it shares with the block before.
+      const std::size_t j = last - 127, seen = i - j;
+      std::uint64_t low, high;
+      if (RareMasks(p + j + nd.near, a, &low, &high)) {
+        if (seen >= 64) {
+          low = 0;
+          high &= ~std::uint64_t{0} << (seen - 64);
+        } else {
+          low &= ~std::uint64_t{0} << seen;
+        }
+        confirm(j, low, high);
+      }
+      goto done;
     }
   }
   // Four blocks a round, tested together in the vector registers, so a

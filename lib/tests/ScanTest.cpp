@@ -161,6 +161,23 @@ TEST_P(ScanKernel, FindsTextsWhateverTheirBytes) {
   }
 }
 
+TEST_P(ScanKernel, FindsATextAtEveryPlaceAcrossTheBlocks) {
+  // The search takes 128 places at a time while the needle's rarest byte
+  // seldom occurs, and the rest in one block that overlaps the last: plant
+  // the needle at each place of texts that end anywhere in those blocks.
+  const std::string needle = "@^";
+  for (std::size_t n = 120; n <= 2 * 128 + 40; n += 3) {
+    const std::string text = Random(n, "x^");
+    for (std::size_t at = 0; at + needle.size() <= n; ++at) {
+      std::string planted = text;
+      planted.replace(at, needle.size(), needle);
+      const std::string_view s = Place(planted, at % 7, '@');
+      ASSERT_EQ(FindText(s, needle, 0), at) << n << " bytes";
+      ASSERT_EQ(FindText(s, needle, at + 1), npos) << n << " bytes";
+    }
+  }
+}
+
 // A table and the plain lookup it stands for.
 struct Table {
   std::string name;
