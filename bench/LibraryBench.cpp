@@ -32,6 +32,13 @@ struct Text {
   std::size_t last_begin = 0;    // where the last piece starts
   std::size_t second_begin = 0;  // where piece 2 starts
   std::size_t last_but_end = 0;  // where piece (last - 1) ends
+  // A copy for the functions that change a text in place, made at the first
+  // call so that the timed calls pay for no lookup of it.
+  mutable std::string scratch;
+  std::string& Scratch() const {
+    if (scratch.empty()) scratch = s;
+    return scratch;
+  }
 };
 
 // Fixed contents: letters, with the delimiter at every `every`-th byte; an
@@ -337,15 +344,13 @@ void RegisterAll() {
 
   // The in-place edit keeps its own copy, whose last piece stays "X".
   Register("SetPieceInPlace(last)", [](const Text& t) {
-    static std::map<const Text*, std::string> copies;
-    std::string& s = copies.try_emplace(&t, t.s).first->second;
+    std::string& s = t.Scratch();
     Mumps::SetPieceInPlace(s, "^", t.pieces, "X");
     Keep(s.data());
   });
   Register("SetPieceInPlace(last)~floor", [](const Text& t) { Read(t.s); });
   Register("SetPieceInPlace(last)~plain", [](const Text& t) {
-    static std::map<const Text*, std::string> copies;
-    std::string& s = copies.try_emplace(&t, t.s).first->second;
+    std::string& s = t.Scratch();
     s.resize(AfterNth(s, t.pieces - 1));
     s += 'X';
     Keep(s.data());
