@@ -93,11 +93,15 @@ class PieceRange {
     iterator() = default;
     std::string_view operator*() const { return {text_ + begin_, end_ - begin_}; }
     iterator& operator++() {
-      if (end_ == size_) {
+      if (mask_ != 0) {
+        // A delimiter of one character ends the piece, and another waits.
+        begin_ = end_ + 1;
+        end_ = NextFromMask();
+      } else if (end_ == size_) {
         begin_ = kEnd;
       } else {
         begin_ = end_ + delim_size_;
-        end_ = mask_ != 0 ? NextFromMask() : NextWindow();
+        end_ = NextWindow();
       }
       return *this;
     }
