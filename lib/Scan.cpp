@@ -66,9 +66,19 @@ Needle::Needle(std::string_view sub) : text(sub) {
 }
 
 void ByteMap::Finish() {
-  // Which values change, as bits: eight entries at a time against the
+  // Which values change, as bits: many entries at a time against the
   // identity, so that a table that changes a few runs costs little.
   std::uint64_t changed[4] = {};
+#ifdef MUMPS_X86
+  // Sixteen at a time where SSE2 is sure to be there; eight elsewhere.
+  for (int g = 0; g < 16; ++g) {
+    const __m128i have = _mm_load_si128(reinterpret_cast<const __m128i*>(table + 16 * g));
+    const __m128i plain =
+        _mm_loadu_si128(reinterpret_cast<const __m128i*>(kByteValues.data() + 16 * g));
+    const auto same = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(have, plain)));
+    changed[g >> 2] |= std::uint64_t{~same & 0xFFFFu} << (16 * (g & 3));
+  }
+#else
   for (int g = 0; g < 32; ++g) {
     std::uint64_t have, plain;
     std::memcpy(&have, table + 8 * g, 8);
@@ -84,6 +94,7 @@ void ByteMap::Finish() {
       bits = (bits * 0x0202020202u & 0x010884422010u) % 1023;
     changed[g >> 3] |= bits << (8 * (g & 7));
   }
+#endif
   unsigned diff = 0;
   int first = -1, last = -1;
   for (int w = 0; w < 4; ++w) {
