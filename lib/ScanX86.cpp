@@ -212,6 +212,14 @@ std::uint64_t Mask64Sse2(const char* p, char c) {
   return Mask64Inline(p, c);
 }
 
+// A Range map's test in one signed compare: adding `bias` moves the run to
+// the lowest signed values, -128 up to just below `limit`.
+struct RangeBounds {
+  char bias, limit;
+  explicit RangeBounds(const ByteMap& m)
+      : bias(static_cast<char>(0x80 - m.low)), limit(static_cast<char>(m.count - 128)) {}
+};
+
 // Applies `op` to blocks of W bytes; the short end goes through a buffer.
 template <std::size_t W, class Op>
 inline void MapBlocks(const unsigned char* in, std::size_t n, unsigned char* out, Op op) {
@@ -231,12 +239,12 @@ void MapSse2(const ByteMap& map, const unsigned char* in, std::size_t n, unsigne
   auto store = [](unsigned char* q, V v) { _mm_storeu_si128(reinterpret_cast<V*>(q), v); };
   switch (map.shape) {
     case ByteMap::Shape::Range: {
-      const V low = _mm_set1_epi8(static_cast<char>(map.low));
-      const V top = _mm_set1_epi8(static_cast<char>(map.count - 1));
+      const RangeBounds bounds(map);
+      const V bias = _mm_set1_epi8(bounds.bias), limit = _mm_set1_epi8(bounds.limit);
       const V shift = _mm_set1_epi8(static_cast<char>(map.shift));
       MapBlocks<16>(in, n, out, [&](const unsigned char* s, unsigned char* d) {
-        const V x = load(s), t = _mm_sub_epi8(x, low);
-        const V inside = _mm_cmpeq_epi8(_mm_min_epu8(t, top), t);
+        const V x = load(s);
+        const V inside = _mm_cmpgt_epi8(limit, _mm_add_epi8(x, bias));
         store(d, _mm_add_epi8(x, _mm_and_si128(inside, shift)));
       });
       return;
@@ -465,14 +473,15 @@ MUMPS_AVX2 std::uint64_t Mask64Avx2(const char* p, char c) {
 
 // Per-block operations of the AVX2 maps, each 32 bytes in, 32 bytes out.
 struct RangeAvx2 {
-  __m256i low, top, shift;
-  MUMPS_AVX2 explicit RangeAvx2(const ByteMap& m)
-      : low(_mm256_set1_epi8(static_cast<char>(m.low))),
-        top(_mm256_set1_epi8(static_cast<char>(m.count - 1))),
-        shift(_mm256_set1_epi8(static_cast<char>(m.shift))) {}
+  __m256i bias, limit, shift;
+  MUMPS_AVX2 explicit RangeAvx2(const ByteMap& m) {
+    const RangeBounds bounds(m);
+    bias = _mm256_set1_epi8(bounds.bias);
+    limit = _mm256_set1_epi8(bounds.limit);
+    shift = _mm256_set1_epi8(static_cast<char>(m.shift));
+  }
   MUMPS_AVX2 __m256i operator()(__m256i x) const {
-    const __m256i t = _mm256_sub_epi8(x, low);
-    const __m256i inside = _mm256_cmpeq_epi8(_mm256_min_epu8(t, top), t);
+    const __m256i inside = _mm256_cmpgt_epi8(limit, _mm256_add_epi8(x, bias));
     return _mm256_add_epi8(x, _mm256_and_si256(inside, shift));
   }
 };
