@@ -283,6 +283,45 @@ std::size_t MapDeleteSse2(const ByteMap& map, const unsigned char* in, std::size
 
 // ---- AVX2 ----
 
+// For each 8-bit mask, the places of its set bits in order, a byte each (0x80
+// past the last): the pshufb control that packs the kept bytes of 8 to the
+// front, and the last step of SelectBit.
+constexpr std::array<std::uint64_t, 256> kPack = [] {
+  std::array<std::uint64_t, 256> t{};
+  for (unsigned m = 0; m < 256; ++m) {
+    std::uint64_t v = 0x8080808080808080u;
+    int k = 0;
+    for (int bit = 0; bit < 8; ++bit) {
+      if (m & (1u << bit)) {
+        v &= ~(std::uint64_t{0xFF} << (8 * k));
+        v |= std::uint64_t(bit) << (8 * k);
+        ++k;
+      }
+    }
+    t[m] = v;
+  }
+  return t;
+}();
+
+// Place of the r-th set bit of m, r from 1 to m's count: halves, quarters
+// and eighths chosen by counts, without a branch on the data, whose
+// mispredictions would cost more than the steps.
+MUMPS_AVX2 inline unsigned SelectBit(std::uint64_t m, std::uint64_t r) {
+  unsigned place = 0;
+#pragma GCC unroll 3
+  for (unsigned width = 32; width >= 8; width /= 2) {
+    const auto low =
+        static_cast<std::uint64_t>(std::popcount(m & ((std::uint64_t{1} << width) - 1)));
+    // All ones when the bit lies above: masks, which the compiler keeps
+    // free of branches where it would turn choices into them.
+    const std::uint64_t up = std::uint64_t{0} - static_cast<std::uint64_t>(r > low);
+    r -= low & up;
+    m >>= width & up;
+    place += width & static_cast<unsigned>(up);
+  }
+  return place + static_cast<unsigned>(kPack[m & 0xFF] >> (8 * (r - 1)) & 0xFF);
+}
+
 MUMPS_AVX2 std::size_t CountAvx2(const char* p, std::size_t n, char c) {
   if (n < 128) return CountShortSse2(p, n, c);
   std::size_t total = 0;
@@ -329,11 +368,8 @@ MUMPS_AVX2 std::size_t CountAvx2(const char* p, std::size_t n, char c) {
             << 32;
     const auto hits = static_cast<std::uint64_t>(std::popcount(mask));
     if (seen + hits >= k) {
-      for (std::uint64_t quarter;
-           seen + (quarter = static_cast<std::uint64_t>(std::popcount(mask & 0xFFFF))) < k;
-           mask >>= 16, i += 16)
-        seen += quarter;
-      break;
+      _mm256_zeroupper();
+      return i + SelectBit(mask, k - seen);
     }
     seen += hits;
   }
@@ -584,25 +620,6 @@ MUMPS_AVX2 void MapWithAvx2(const ByteMap& map, const unsigned char* in, std::si
   }
   _mm256_zeroupper();
 }
-
-// For each 8-bit mask, the places of its set bits in order: the pshufb
-// control that packs the kept bytes of 8 to the front.
-constexpr std::array<std::uint64_t, 256> kPack = [] {
-  std::array<std::uint64_t, 256> t{};
-  for (unsigned m = 0; m < 256; ++m) {
-    std::uint64_t v = 0x8080808080808080u;
-    int k = 0;
-    for (int bit = 0; bit < 8; ++bit) {
-      if (m & (1u << bit)) {
-        v &= ~(std::uint64_t{0xFF} << (8 * k));
-        v |= std::uint64_t(bit) << (8 * k);
-        ++k;
-      }
-    }
-    t[m] = v;
-  }
-  return t;
-}();
 
 // Writes the kept bytes of v (bit i of keep for byte i) at out, 8 bytes at
 // a time: each group's control is one load, with no insert to join two. The
