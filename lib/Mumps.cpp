@@ -299,8 +299,8 @@ namespace {
 // One window's delimiters: inline where SSE2 is sure to be there, as the
 // walk takes windows one at a time.
 inline std::uint64_t Mask64(const char* p, char c) {
-#ifdef MUMPS_X86
-  return detail::Mask64Inline(p, c);
+#ifdef MUMPS_PIECES_SSE2
+  return detail::Window64(p, c);
 #else
   return detail::K().mask64(p, c);
 #endif

@@ -197,7 +197,7 @@ std::size_t NthSse2(const char* p, std::size_t n, char c, std::uint64_t k, std::
   std::size_t i = SkipChunks<CountSse2>(p, n, c, k, &seen);
   // The chunk that holds it, 64 bytes at a time, then the 16 that do.
   for (; n - i >= 64; i += 64) {
-    std::uint64_t mask = Mask64Inline(p + i, c);
+    std::uint64_t mask = Window64(p + i, c);
     const unsigned hits = Bits64(mask);
     if (seen + hits >= k) {
       for (; seen + Bits16(mask & 0xFFFF) < k; mask >>= 16, i += 16) seen += Bits16(mask & 0xFFFF);
@@ -209,7 +209,7 @@ std::size_t NthSse2(const char* p, std::size_t n, char c, std::uint64_t k, std::
 }
 
 std::uint64_t Mask64Sse2(const char* p, char c) {
-  return Mask64Inline(p, c);
+  return Window64(p, c);
 }
 
 // A Range map's test in one signed compare: adding `bias` moves the run to
@@ -350,6 +350,16 @@ MUMPS_AVX2 std::size_t CountAvx2(const char* p, std::size_t n, char c) {
   return total + CountFrom(p, i, n, _mm_set1_epi8(c));
 }
 
+// Bit i set when q[i] is the needle's byte, for the 64 bytes at q.
+MUMPS_AVX2 inline std::uint64_t EqMask64(const char* q, __m256i needle) {
+  const auto* v = reinterpret_cast<const __m256i*>(q);
+  return static_cast<std::uint32_t>(
+             _mm256_movemask_epi8(_mm256_cmpeq_epi8(_mm256_loadu_si256(v), needle))) |
+         std::uint64_t{static_cast<std::uint32_t>(
+             _mm256_movemask_epi8(_mm256_cmpeq_epi8(_mm256_loadu_si256(v + 1), needle)))}
+             << 32;
+}
+
 // NthSse2 with 64-byte masks counted by POPCNT, which make a text of a few
 // KiB cheaper to mask straight through than to count in chunks first. Out
 // of line, so that short texts do not pay for its frame.
@@ -359,13 +369,7 @@ MUMPS_AVX2 std::size_t CountAvx2(const char* p, std::size_t n, char c) {
   std::size_t i = n > 4096 ? SkipChunks<CountAvx2>(p, n, c, k, &seen) : 0;
   const __m256i needle = _mm256_set1_epi8(c);
   for (; n - i >= 64; i += 64) {
-    const auto* q = reinterpret_cast<const __m256i*>(p + i);
-    std::uint64_t mask =
-        static_cast<std::uint32_t>(
-            _mm256_movemask_epi8(_mm256_cmpeq_epi8(_mm256_loadu_si256(q), needle))) |
-        std::uint64_t{static_cast<std::uint32_t>(
-            _mm256_movemask_epi8(_mm256_cmpeq_epi8(_mm256_loadu_si256(q + 1), needle)))}
-            << 32;
+    const std::uint64_t mask = EqMask64(p + i, needle);
     const auto hits = static_cast<std::uint64_t>(std::popcount(mask));
     if (seen + hits >= k) {
       _mm256_zeroupper();
@@ -446,20 +450,18 @@ MUMPS_AVX2 std::size_t FindAvx2(const char* p, std::size_t size, const Needle& n
       }
       return false;
     };
-    bool flooded = false;
     for (; last - i + 1 >= 128; i += 128) {
       std::uint64_t low, high;
       if (!RareMasks(p + i + nd.near, a, &low, &high)) continue;
       if (confirm(i, low, high)) goto done;
       if (misses > 16 + (i - begin) / 64) {
         i += 128;
-        flooded = true;
         break;
       }
     }
-    if (!flooded && i != begin && i <= last) {
-      // The places left, in one block that ends at the last, without those
-      // it shares with the block before.
+    if (i != begin && i <= last && last - i + 1 < 128) {
+      // The places left, fewer than a block, in one block that ends at the
+      // last, without those it shares with the block before.
       const std::size_t j = last - 127, seen = i - j;
       std::uint64_t low, high;
       if (RareMasks(p + j + nd.near, a, &low, &high)) {
@@ -498,13 +500,9 @@ done:
 }
 
 MUMPS_AVX2 std::uint64_t Mask64Avx2(const char* p, char c) {
-  const __m256i needle = _mm256_set1_epi8(c);
-  const auto lo = static_cast<std::uint32_t>(_mm256_movemask_epi8(
-      _mm256_cmpeq_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)), needle)));
-  const auto hi = static_cast<std::uint32_t>(_mm256_movemask_epi8(
-      _mm256_cmpeq_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32)), needle)));
+  const std::uint64_t mask = EqMask64(p, _mm256_set1_epi8(c));
   _mm256_zeroupper();
-  return static_cast<std::uint64_t>(hi) << 32 | lo;
+  return mask;
 }
 
 // Per-block operations of the AVX2 maps, each 32 bytes in, 32 bytes out.

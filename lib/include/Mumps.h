@@ -32,6 +32,22 @@
 
 namespace Mumps {
 
+#ifdef MUMPS_PIECES_SSE2
+namespace detail {
+// Bit i set when p[i] == c, for the 64 bytes at p. Not part of the
+// interface: the piece walk's and the library's own.
+inline std::uint64_t Window64(const char* p, char c) {
+  const __m128i needle = _mm_set1_epi8(c);
+  const auto eq = [&](int at) {
+    return std::uint64_t{static_cast<unsigned>(_mm_movemask_epi8(
+               _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + at)), needle)))}
+           << at;
+  };
+  return eq(0) | eq(16) | eq(32) | eq(48);
+}
+}  // namespace detail
+#endif
+
 // The longest text a function returns: positions in it fit a signed 32-bit
 // integer. A longer result is refused with std::length_error before any of it
 // is allocated. The functions whose results can grow take a lower Limit too,
@@ -147,18 +163,6 @@ class PieceRange {
     static Found NextDelimiter(const char* text, std::size_t size, const char* delim,
                                std::size_t delim_size, std::size_t from, std::size_t base,
                                std::size_t scanned);
-#ifdef MUMPS_PIECES_SSE2
-    // Bit i set when p[i] == c, for the 64 bytes at p.
-    static std::uint64_t Window(const char* p, char c) {
-      const __m128i needle = _mm_set1_epi8(c);
-      const auto eq = [&](int at) {
-        return std::uint64_t{static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(
-                   _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + at)), needle)))}
-               << at;
-      };
-      return eq(0) | eq(16) | eq(32) | eq(48);
-    }
-#endif
     // The end of the piece at begin_ once the mask is spent: the next whole
     // window, inline, which holds it when pieces are short; past that, the
     // search out of line. The bytes from begin_ to scanned_ hold no
@@ -169,7 +173,7 @@ class PieceRange {
       if (delim_size_ == 1) {
         const std::size_t w = scanned_, left = size_ - w;
         if (left >= 64) {
-          const std::uint64_t m = Window(text_ + w, *delim_);
+          const std::uint64_t m = detail::Window64(text_ + w, *delim_);
           scanned_ = w + 64;
           if (m != 0) {
             base_ = w;
