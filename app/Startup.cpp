@@ -19,10 +19,25 @@ struct Held {
 };
 std::vector<Held> held;  // platform warnings, passed on once the display is open
 
-std::string DisplayProblem() {
+// True when the platform's own warnings say the display could not be reached.
+bool HeldSayConnectFailed() {
+  for (const Held& h : held)
+    if (h.message.startsWith(QStringLiteral("could not connect to display"))) return true;
+  return false;
+}
+
+// The one line for the usual causes. A failure that is not the display's (a
+// plugin that would not load, a library missing) must not hide behind it, so
+// then Qt's own reasons follow.
+std::string StartupProblem() {
   const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
   if (!platform.isEmpty() && !platform.startsWith(QStringLiteral("xcb")))
     return "cannot start the Qt platform '" + platform.toStdString() + "'";
+  if (!HeldSayConnectFailed()) {
+    std::string problem = "cannot start the Qt platform 'xcb'";
+    for (const Held& h : held) problem += "\n  " + h.category + ": " + h.message.toStdString();
+    return problem;
+  }
   const QString display = qEnvironmentVariable("DISPLAY");
   if (display.isEmpty()) return "cannot open a display: DISPLAY is not set";
   return "cannot open the display '" + display.toStdString() + "'";
@@ -30,7 +45,7 @@ std::string DisplayProblem() {
 
 void StartupMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
   if (type == QtFatalMsg) {
-    std::fprintf(stderr, "mumpsex: %s\n", DisplayProblem().c_str());
+    std::fprintf(stderr, "mumpsex: %s\n", StartupProblem().c_str());
     std::_Exit(1);
   }
   if (context.category && QByteArrayView(context.category).startsWith("qt.qpa")) {

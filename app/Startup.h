@@ -8,7 +8,8 @@
 
 // Opens the toolkit on the display and makes the settings that precede every
 // window. Without a usable display, prints one line naming the problem on
-// standard error and exits with status 1. The program reads no command line.
+// standard error and exits with status 1; when the display was not the
+// problem, Qt's own reasons follow that line. The program reads no command line.
 std::unique_ptr<TApplication> StartToolkit();
 
 #endif  // MUMPSEX_STARTUP_H
