@@ -204,19 +204,6 @@ std::string CopyText(std::string_view S, std::int64_t Index, std::int64_t Count)
   return CopyRange(S, Index - 1, Count);
 }
 
-namespace {
-// PosText, inline in Find too: on a short text a call is a good part of it.
-inline std::int64_t Position(std::string_view Sub, std::string_view S) {
-  if (Sub.empty() || S.empty()) return 0;
-  const std::size_t at = detail::FindText(S, Sub, 0);
-  return at == npos ? 0 : static_cast<std::int64_t>(at) + 1;
-}
-}  // namespace
-
-std::int64_t PosText(std::string_view Sub, std::string_view S) {
-  return Position(Sub, S);
-}
-
 std::int64_t PieceCount(std::string_view S, std::string_view Delim) {
   return static_cast<std::int64_t>(detail::Delimiters(S, Delim).Count()) + 1;
 }
@@ -361,11 +348,6 @@ std::string Extract(std::string_view S, std::int64_t From, std::int64_t To) {
   if (To > length) To = length;
   if (To < From) return {};
   return CopyRange(S, From - 1, To - From + 1);
-}
-
-std::int64_t Find(std::string_view S, std::string_view Sub) {
-  const std::int64_t at = Position(Sub, S);
-  return at > 0 ? at + static_cast<std::int64_t>(Sub.size()) : 0;
 }
 
 namespace {

@@ -306,6 +306,27 @@ std::size_t FindText(std::string_view s, const Needle& sub, std::size_t from) {
   return Search(s, sub, from);
 }
 
+std::size_t FindLong(std::string_view S, std::string_view Sub) {
+  return Search(S, Needle(Sub), 0);
+}
+
+std::size_t FindAt(std::string_view S, std::string_view Sub, std::size_t at) {
+  const char* p = S.data();
+  const std::size_t last = S.size() - Sub.size();  // the last place Sub fits
+  for (int tries = 0;; ++tries) {
+    // The second byte first, which rejects most places without a call.
+    if (p[at + 1] == Sub[1] && std::memcmp(p + at + 2, Sub.data() + 2, Sub.size() - 2) == 0)
+      return at;
+    if (at == last) return npos;
+    // A first byte that keeps coming back is searched for by the kernels,
+    // not by memchr once per place.
+    if (tries == 1) return K().find_short(p, S.size(), Needle::Ends(Sub), at + 1);
+    const void* hit = std::memchr(p + at + 1, Sub[0], last - at);
+    if (hit == nullptr) return npos;
+    at = static_cast<std::size_t>(static_cast<const char*>(hit) - p);
+  }
+}
+
 std::size_t FindTextFrom(std::string_view s, std::string_view sub, std::size_t from) {
   // A short text is searched on the needle's ends: choosing its rarest
   // bytes would cost more than the candidates it saves.

@@ -10,6 +10,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "Mumps.h"
+
 namespace Mumps::detail {
 
 inline constexpr std::size_t npos = std::string_view::npos;
@@ -100,9 +102,6 @@ inline const Kernels& K() {
 
 // Number of bytes equal to c in [p, p + n).
 std::size_t CountByte(const char* p, std::size_t n, char c);
-
-// Texts up to this size are searched without choosing the needle's bytes.
-inline constexpr std::size_t kShortFind = 64;
 
 // FindText below, past its checks and, on a short text, with sub at least 2
 // bytes long.

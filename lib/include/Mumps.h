@@ -19,6 +19,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <string>
 #include <string_view>
@@ -65,7 +66,7 @@ std::string CopyText(std::string_view S, std::int64_t Index, std::int64_t Count)
 // 1-based position where the leftmost Sub begins in S; 0 when absent or when
 // either text is empty. Note the order: the text looked for comes first.
 //   PosText("BC", "ABCBC") == 2;  PosText("", "ABC") == 0
-std::int64_t PosText(std::string_view Sub, std::string_view S);
+inline std::int64_t PosText(std::string_view Sub, std::string_view S);
 
 // Number of pieces Delim cuts S into: its occurrences plus one, so never
 // less than 1 (the empty text, and any text cut by "", is one piece).
@@ -263,7 +264,7 @@ std::string Extract(std::string_view S, std::int64_t From, std::int64_t To);
 // The position just after the leftmost Sub in S, 1-based; 0 when Sub does
 // not occur or either text is empty.
 //   Find("ABCBC", "BC") == 4;  Find("ABC", "ABC") == 4;  Find("ABC", "") == 0
-std::int64_t Find(std::string_view S, std::string_view Sub);
+inline std::int64_t Find(std::string_view S, std::string_view Sub);
 
 // S with its characters replaced one source character at a time: for each
 // character of FromChars in order, every occurrence in the text so far is
@@ -290,6 +291,41 @@ std::string JustifyL(std::string_view S, std::int64_t Width, std::int64_t Limit 
 // Throws std::length_error as JustifyL does.
 //   JustifyR("ABC", 5) == "ABC  ";  JustifyR("ABC", 2) == " ABC";  JustifyR("A B", 4) == "A "
 std::string JustifyR(std::string_view S, std::int64_t Width, std::int64_t Limit = MaxTextLength);
+
+// ---- Inline parts of the functions above: not part of the interface ----
+
+namespace detail {
+// Texts up to this size are searched without choosing the needle's bytes.
+inline constexpr std::size_t kShortFind = 64;
+
+// The leftmost Sub in a short S at or after `at`, where Sub's first byte is;
+// npos if none. Sub is at least 2 bytes long.
+std::size_t FindAt(std::string_view S, std::string_view Sub, std::size_t at);
+// The leftmost Sub in a long S, npos if none.
+std::size_t FindLong(std::string_view S, std::string_view Sub);
+
+// Offset of the leftmost Sub in S, npos if none. Inline because on a record
+// most searches end at memchr's first answer, where a call into the library
+// would cost a good part of the search.
+inline std::size_t FindLeftmost(std::string_view S, std::string_view Sub) {
+  if (Sub.empty() || S.size() < Sub.size()) return std::string_view::npos;
+  if (S.size() > kShortFind) return FindLong(S, Sub);
+  const void* hit = std::memchr(S.data(), Sub[0], S.size() - Sub.size() + 1);
+  if (hit == nullptr) return std::string_view::npos;
+  const auto at = static_cast<std::size_t>(static_cast<const char*>(hit) - S.data());
+  return Sub.size() == 1 ? at : FindAt(S, Sub, at);
+}
+}  // namespace detail
+
+inline std::int64_t PosText(std::string_view Sub, std::string_view S) {
+  const std::size_t at = detail::FindLeftmost(S, Sub);
+  return at == std::string_view::npos ? 0 : static_cast<std::int64_t>(at) + 1;
+}
+
+inline std::int64_t Find(std::string_view S, std::string_view Sub) {
+  const std::size_t at = detail::FindLeftmost(S, Sub);
+  return at == std::string_view::npos ? 0 : static_cast<std::int64_t>(at + Sub.size()) + 1;
+}
 
 }  // namespace Mumps
 
