@@ -280,7 +280,7 @@ std::size_t CountByte(const char* p, std::size_t n, char c) {
 }
 
 namespace {
-// The search behind both forms of FindText, inlined in each.
+// The search behind FindText on a Needle and FindLong, inlined in each.
 inline std::size_t Search(std::string_view s, const Needle& sub, std::size_t from) {
   if (from > s.size() || s.size() - from < sub.text.size()) return npos;
   if (sub.text.size() == 1) {
@@ -306,8 +306,8 @@ std::size_t FindText(std::string_view s, const Needle& sub, std::size_t from) {
   return Search(s, sub, from);
 }
 
-std::size_t FindLong(std::string_view S, std::string_view Sub) {
-  return Search(S, Needle(Sub), 0);
+std::size_t FindLong(std::string_view S, std::string_view Sub, std::size_t from) {
+  return Search(S, Needle(Sub), from);
 }
 
 std::size_t FindAt(std::string_view S, std::string_view Sub, std::size_t at) {
@@ -319,20 +319,13 @@ std::size_t FindAt(std::string_view S, std::string_view Sub, std::size_t at) {
       return at;
     if (at == last) return npos;
     // A first byte that keeps coming back is searched for by the kernels,
-    // not by memchr once per place.
+    // not by memchr once per place; on a short text on the needle's ends,
+    // as choosing its rarest bytes would cost more than it saves.
     if (tries == 1) return K().find_short(p, S.size(), Needle::Ends(Sub), at + 1);
     const void* hit = std::memchr(p + at + 1, Sub[0], last - at);
     if (hit == nullptr) return npos;
     at = static_cast<std::size_t>(static_cast<const char*>(hit) - p);
   }
-}
-
-std::size_t FindTextFrom(std::string_view s, std::string_view sub, std::size_t from) {
-  // A short text is searched on the needle's ends: choosing its rarest
-  // bytes would cost more than the candidates it saves.
-  if (s.size() - from <= kShortFind)
-    return K().find_short(s.data(), s.size(), Needle::Ends(sub), from);
-  return Search(s, Needle(sub), from);
 }
 
 std::size_t FindNthByte(const char* p, std::size_t n, char c, std::uint64_t k,

@@ -103,33 +103,8 @@ inline const Kernels& K() {
 // Number of bytes equal to c in [p, p + n).
 std::size_t CountByte(const char* p, std::size_t n, char c);
 
-// FindText below, past its checks and, on a short text, with sub at least 2
-// bytes long.
-std::size_t FindTextFrom(std::string_view s, std::string_view sub, std::size_t from);
-
-// Offset of the leftmost `sub` in `s` at or after `from`, npos if none; sub
-// is not empty. Inline, since on a short text most searches end at the first
-// or second place of sub's first byte, found by memchr and tried by memcmp:
-// there the calls to the kernels would cost more than the search. A first
-// byte that occurs more often goes to them.
-inline std::size_t FindText(std::string_view s, std::string_view sub, std::size_t from) {
-  if (from > s.size() || s.size() - from < sub.size()) return npos;
-  if (s.size() - from <= kShortFind) {
-    const char* p = s.data();
-    const std::size_t last = s.size() - sub.size();  // the last place sub fits
-    for (int tries = 0; tries < 2; ++tries) {
-      const void* hit = std::memchr(p + from, sub[0], last - from + 1);
-      if (hit == nullptr) return npos;
-      from = static_cast<std::size_t>(static_cast<const char*>(hit) - p);
-      if (sub.size() == 1) return from;
-      // The second byte first, which rejects most places without a call.
-      if (p[from + 1] == sub[1] && std::memcmp(p + from + 2, sub.data() + 2, sub.size() - 2) == 0)
-        return from;
-      if (from++ == last) return npos;
-    }
-  }
-  return FindTextFrom(s, sub, from);
-}
+// FindText on a needle whose bytes are chosen already (the string_view form
+// is in Mumps.h, inline in Find and PosText).
 std::size_t FindText(std::string_view s, const Needle& sub, std::size_t from);
 
 // Offset of the k-th byte equal to c in [p, p + n), k >= 1. When fewer than k

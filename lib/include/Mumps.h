@@ -298,19 +298,18 @@ namespace detail {
 // Texts up to this size are searched without choosing the needle's bytes.
 inline constexpr std::size_t kShortFind = 64;
 
-// The leftmost Sub in a short S at or after `at`, where Sub's first byte is;
-// npos if none. Sub is at least 2 bytes long.
+// FindText's parts out of line: the search of a short S from a place `at` of
+// Sub's first byte, Sub at least 2 bytes long; and that of a long S.
 std::size_t FindAt(std::string_view S, std::string_view Sub, std::size_t at);
-// The leftmost Sub in a long S, npos if none.
-std::size_t FindLong(std::string_view S, std::string_view Sub);
+std::size_t FindLong(std::string_view S, std::string_view Sub, std::size_t from);
 
-// Offset of the leftmost Sub in S, npos if none. Inline because on a record
-// most searches end at memchr's first answer, where a call into the library
-// would cost a good part of the search.
-inline std::size_t FindLeftmost(std::string_view S, std::string_view Sub) {
-  if (Sub.empty() || S.size() < Sub.size()) return std::string_view::npos;
-  if (S.size() > kShortFind) return FindLong(S, Sub);
-  const void* hit = std::memchr(S.data(), Sub[0], S.size() - Sub.size() + 1);
+// Offset of the leftmost Sub in S at or after `from`, npos if none; Sub is
+// not empty. Inline because on a record most searches end at memchr's first
+// answer, where a call into the library would cost a good part of the search.
+inline std::size_t FindText(std::string_view S, std::string_view Sub, std::size_t from) {
+  if (from > S.size() || S.size() - from < Sub.size()) return std::string_view::npos;
+  if (S.size() - from > kShortFind) return FindLong(S, Sub, from);
+  const void* hit = std::memchr(S.data() + from, Sub[0], S.size() - Sub.size() - from + 1);
   if (hit == nullptr) return std::string_view::npos;
   const auto at = static_cast<std::size_t>(static_cast<const char*>(hit) - S.data());
   return Sub.size() == 1 ? at : FindAt(S, Sub, at);
@@ -318,13 +317,14 @@ inline std::size_t FindLeftmost(std::string_view S, std::string_view Sub) {
 }  // namespace detail
 
 inline std::int64_t PosText(std::string_view Sub, std::string_view S) {
-  const std::size_t at = detail::FindLeftmost(S, Sub);
+  if (Sub.empty()) return 0;
+  const std::size_t at = detail::FindText(S, Sub, 0);
   return at == std::string_view::npos ? 0 : static_cast<std::int64_t>(at) + 1;
 }
 
 inline std::int64_t Find(std::string_view S, std::string_view Sub) {
-  const std::size_t at = detail::FindLeftmost(S, Sub);
-  return at == std::string_view::npos ? 0 : static_cast<std::int64_t>(at + Sub.size()) + 1;
+  const std::int64_t at = PosText(Sub, S);
+  return at > 0 ? at + static_cast<std::int64_t>(Sub.size()) : 0;
 }
 
 }  // namespace Mumps
