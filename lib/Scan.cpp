@@ -328,15 +328,6 @@ std::size_t FindAt(std::string_view S, std::string_view Sub, std::size_t at) {
   }
 }
 
-std::size_t FindNthByte(const char* p, std::size_t n, char c, std::uint64_t k,
-                        std::uint64_t* found) {
-  if (k == 1) {
-    if (const void* hit = std::memchr(p, c, n)) return static_cast<const char*>(hit) - p;
-    return npos;
-  }
-  return K().nth(p, n, c, k, found);
-}
-
 std::uint64_t Delimiters::Count() const {
   if (d_.empty()) return 0;
   if (d_.size() == 1) return CountByte(s_.data(), s_.size(), d_[0]);
@@ -347,12 +338,8 @@ std::uint64_t Delimiters::Count() const {
   return count;
 }
 
-std::size_t Delimiters::Nth(std::size_t from, std::uint64_t k, std::uint64_t* found) const {
-  if (d_.empty() || from >= s_.size()) return npos;
-  if (d_.size() == 1) {
-    const std::size_t at = FindNthByte(s_.data() + from, s_.size() - from, d_[0], k, found);
-    return at == npos ? npos : from + at;
-  }
+std::size_t Delimiters::NthText(std::size_t from, std::uint64_t k, std::uint64_t* found) const {
+  if (d_.size() < 2 || from >= s_.size()) return npos;
   for (std::size_t at = FindText(s_, needle_, from); at != npos;
        at = FindText(s_, needle_, at + d_.size())) {
     if (--k == 0) return at;

@@ -107,10 +107,31 @@ std::size_t CountByte(const char* p, std::size_t n, char c);
 // is in Mumps.h, inline in Find and PosText).
 std::size_t FindText(std::string_view s, const Needle& sub, std::size_t from);
 
-// Offset of the k-th byte equal to c in [p, p + n), k >= 1. When fewer than k
-// occur, returns npos and adds how many there were to *found.
-std::size_t FindNthByte(const char* p, std::size_t n, char c, std::uint64_t k,
-                        std::uint64_t* found);
+// Offset in s of the first c at or after `from` (< s.size()), or npos.
+inline std::size_t NextByte(std::string_view s, std::size_t from, char c) {
+#ifdef MUMPS_PIECES_SSE2
+  // One window before memchr: the end of a piece is seldom far, and a
+  // window costs less than the call. Near the end it reaches back instead.
+  if (s.size() >= 64) {
+    const std::size_t w = from < s.size() - 64 ? from : s.size() - 64;
+    if (const std::uint64_t m = Window64(s.data() + w, c) >> (from - w); m != 0)
+      return from + static_cast<std::size_t>(__builtin_ctzll(m));
+    from = w + 64;
+  }
+#endif
+  const void* hit = std::memchr(s.data() + from, c, s.size() - from);
+  return hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - s.data()) : npos;
+}
+
+// Offset in s of the k-th byte equal to c (k >= 1) at or after `from`
+// (< s.size()). When fewer than k occur, returns npos and adds how many
+// there were to *found.
+inline std::size_t FindNthByte(std::string_view s, std::size_t from, char c, std::uint64_t k,
+                               std::uint64_t* found) {
+  if (k == 1) return NextByte(s, from, c);
+  const std::size_t at = K().nth(s.data() + from, s.size() - from, c, k, found);
+  return at == npos ? npos : from + at;
+}
 
 // Walks the non-overlapping occurrences of a delimiter in a text.
 class Delimiters {
@@ -124,11 +145,18 @@ class Delimiters {
   // Offset of the k-th occurrence (k >= 1) that begins at or after `from`,
   // which must be 0 or just past an earlier occurrence. npos when fewer than
   // k remain; *found then gets how many did.
-  std::size_t Nth(std::size_t from, std::uint64_t k, std::uint64_t* found) const;
+  // Inline for a one-byte delimiter, which is most of them.
+  std::size_t Nth(std::size_t from, std::uint64_t k, std::uint64_t* found) const {
+    if (d_.size() == 1 && from < s_.size()) return FindNthByte(s_, from, d_[0], k, found);
+    return NthText(from, k, found);
+  }
 
   std::size_t Width() const { return d_.size(); }
 
  private:
+  // Nth for the empty delimiter, a longer one, or a `from` at the end.
+  std::size_t NthText(std::size_t from, std::uint64_t k, std::uint64_t* found) const;
+
   std::string_view s_;
   std::string_view d_;
   Needle needle_;

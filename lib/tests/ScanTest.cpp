@@ -97,7 +97,7 @@ TEST_P(ScanKernel, FindsTheNthByte) {
           if (s[i] == c) at.push_back(i);
         for (std::uint64_t k = 1; k <= at.size() + 1; ++k) {
           std::uint64_t found = 5;
-          const std::size_t got = FindNthByte(s.data(), s.size(), c, k, &found);
+          const std::size_t got = FindNthByte(s, 0, c, k, &found);
           if (k <= at.size()) {
             ASSERT_EQ(got, at[k - 1]) << n << " bytes at " << align << ", k " << k;
           } else {
@@ -105,6 +105,18 @@ TEST_P(ScanKernel, FindsTheNthByte) {
             if (k > 1) {
               ASSERT_EQ(found, 5 + at.size());  // adds to what it was given
             }
+          }
+        }
+        // From every place: the first and second after it, where the first
+        // may lie in the window that reaches back from the text's end.
+        std::size_t next = 0;  // index in `at` of the first at or after `from`
+        for (std::size_t from = 0; from < n; ++from) {
+          while (next < at.size() && at[next] < from) ++next;
+          for (const std::uint64_t k : {1u, 2u}) {
+            std::uint64_t found = 0;
+            const std::size_t want = next + k - 1 < at.size() ? at[next + k - 1] : npos;
+            ASSERT_EQ(FindNthByte(s, from, c, k, &found), want)
+                << n << " bytes at " << align << ", from " << from << ", k " << k;
           }
         }
       }
@@ -115,10 +127,10 @@ TEST_P(ScanKernel, FindsTheNthByte) {
   for (std::size_t i = 7; i < long_text.size(); i += 7) long_text[i] = '^';
   for (const std::uint64_t k : {1u, 2u, 36u, 37u, 1000u, 14285u}) {
     std::uint64_t found = 0;
-    EXPECT_EQ(FindNthByte(long_text.data(), long_text.size(), '^', k, &found), 7 * k);
+    EXPECT_EQ(FindNthByte(long_text, 0, '^', k, &found), 7 * k);
   }
   std::uint64_t found = 0;
-  EXPECT_EQ(FindNthByte(long_text.data(), long_text.size(), '^', 14286, &found), npos);
+  EXPECT_EQ(FindNthByte(long_text, 0, '^', 14286, &found), npos);
   EXPECT_EQ(found, 14285u);
 }
 
