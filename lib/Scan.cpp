@@ -7,6 +7,10 @@
 
 #include "ScanKernels.h"
 
+#ifdef MUMPS_X86
+#include <cpuid.h>
+#endif
+
 namespace Mumps::detail {
 
 namespace {
@@ -205,9 +209,30 @@ const Kernels kScalarKernels = {CountScalar,  FindScalar, FindScalar,     NthSca
 
 namespace {
 
+#ifdef MUMPS_X86
+bool HasAvx2() {
+  return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt");
+}
+
+// PDEP takes a few cycles wherever BMI2 is, except on AMD's processors
+// before Zen 3 (and Hygon's, built on them), which run it in microcode for
+// hundreds: there the table of SelectBit is faster.
+bool FastPdep() {
+  if (!__builtin_cpu_supports("bmi") || !__builtin_cpu_supports("bmi2")) return false;
+  unsigned a = 0, b = 0, c = 0, d = 0;
+  if (__get_cpuid(0, &a, &b, &c, &d) == 0) return false;
+  constexpr unsigned kAuth = 0x68747541, kHygo = 0x6F677948;  // "AuthenticAMD", "HygonGenuine"
+  if (b != kAuth && b != kHygo) return true;
+  if (__get_cpuid(1, &a, &b, &c, &d) == 0) return false;
+  unsigned family = (a >> 8) & 0xF;
+  if (family == 0xF) family += (a >> 20) & 0xFF;
+  return family >= 0x19;
+}
+#endif
+
 const Kernels* Best() {
 #ifdef MUMPS_X86
-  if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt")) return &kAvx2Kernels;
+  if (HasAvx2()) return FastPdep() ? &kAvx2Bmi2Kernels : &kAvx2Kernels;
   return &kSse2Kernels;
 #else
   return &kScalarKernels;
@@ -249,7 +274,9 @@ bool KernelSupported(Kernel kernel) {
     case Kernel::Sse2:
       return true;
     case Kernel::Avx2:
-      return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt");
+      return HasAvx2();
+    case Kernel::Avx2Bmi2:
+      return HasAvx2() && __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2");
 #endif
     default:
       return false;
@@ -260,6 +287,7 @@ Kernel ActiveKernel() {
   const Kernels* now = active_kernels.load(std::memory_order_relaxed);
   if (now == &kResolving) now = Best();
 #ifdef MUMPS_X86
+  if (now == &kAvx2Bmi2Kernels) return Kernel::Avx2Bmi2;
   if (now == &kAvx2Kernels) return Kernel::Avx2;
   if (now == &kSse2Kernels) return Kernel::Sse2;
 #endif
@@ -271,6 +299,7 @@ void UseKernel([[maybe_unused]] Kernel kernel) {
 #ifdef MUMPS_X86
   if (kernel == Kernel::Sse2) chosen = &kSse2Kernels;
   if (kernel == Kernel::Avx2 && KernelSupported(kernel)) chosen = &kAvx2Kernels;
+  if (kernel == Kernel::Avx2Bmi2 && KernelSupported(kernel)) chosen = &kAvx2Bmi2Kernels;
 #endif
   active_kernels.store(chosen, std::memory_order_relaxed);
 }

@@ -84,8 +84,9 @@ struct Kernels {
                             unsigned char* out);
 };
 
-// The instruction sets the kernels are written for.
-enum class Kernel { Scalar, Sse2, Avx2 };
+// The instruction sets the kernels are written for. Avx2Bmi2 is Avx2 with
+// PDEP to pick the k-th delimiter of a mask, chosen where PDEP is fast.
+enum class Kernel { Scalar, Sse2, Avx2, Avx2Bmi2 };
 
 // Whether this processor runs `kernel`.
 bool KernelSupported(Kernel kernel);

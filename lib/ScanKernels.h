@@ -30,6 +30,7 @@ extern const Kernels kResolving;
 #ifdef MUMPS_X86
 extern const Kernels kSse2Kernels;
 extern const Kernels kAvx2Kernels;
+extern const Kernels kAvx2Bmi2Kernels;
 #endif
 
 }  // namespace Mumps::detail

@@ -360,9 +360,17 @@ MUMPS_AVX2 inline std::uint64_t EqMask64(const char* q, __m256i needle) {
              << 32;
 }
 
+// SelectBit in one instruction, for processors whose PDEP takes a cycle or
+// a few.
+[[gnu::target("avx2,popcnt,bmi,bmi2")]] inline unsigned SelectBitPdep(std::uint64_t m,
+                                                                      std::uint64_t r) {
+  return static_cast<unsigned>(_tzcnt_u64(_pdep_u64(std::uint64_t{1} << (r - 1), m)));
+}
+
 // NthSse2 with 64-byte masks counted by POPCNT, which make a text of a few
 // KiB cheaper to mask straight through than to count in chunks first. Out
 // of line, so that short texts do not pay for its frame.
+template <unsigned (*Select)(std::uint64_t, std::uint64_t)>
 [[gnu::noinline]] MUMPS_AVX2 std::size_t NthLongAvx2(const char* p, std::size_t n, char c,
                                                      std::uint64_t k, std::uint64_t* found) {
   std::uint64_t seen = 0;
@@ -373,7 +381,7 @@ MUMPS_AVX2 inline std::uint64_t EqMask64(const char* q, __m256i needle) {
     const auto hits = static_cast<std::uint64_t>(std::popcount(mask));
     if (seen + hits >= k) {
       _mm256_zeroupper();
-      return i + SelectBit(mask, k - seen);
+      return i + Select(mask, k - seen);
     }
     seen += hits;
   }
@@ -381,8 +389,9 @@ MUMPS_AVX2 inline std::uint64_t EqMask64(const char* q, __m256i needle) {
   return NthFrom(p, n, c, k, i, seen, found);
 }
 
+template <unsigned (*Select)(std::uint64_t, std::uint64_t)>
 std::size_t NthAvx2(const char* p, std::size_t n, char c, std::uint64_t k, std::uint64_t* found) {
-  if (n > 64) return NthLongAvx2(p, n, c, k, found);
+  if (n > 64) return NthLongAvx2<Select>(p, n, c, k, found);
   return n >= 16 ? NthShort(p, n, c, k, found) : NthFrom(p, n, c, k, 0, 0, found);
 }
 
@@ -708,8 +717,10 @@ std::size_t MapDeleteAvx2(const ByteMap& map, const unsigned char* in, std::size
 // set-up and no vzeroupper.
 const Kernels kSse2Kernels = {CountSse2,  FindSse2, FindSse2,     NthSse2,
                               Mask64Sse2, MapSse2,  MapDeleteSse2};
-const Kernels kAvx2Kernels = {CountAvx2,  FindAvx2, FindSse2,     NthAvx2,
+const Kernels kAvx2Kernels = {CountAvx2,  FindAvx2, FindSse2,     NthAvx2<SelectBit>,
                               Mask64Avx2, MapAvx2,  MapDeleteAvx2};
+const Kernels kAvx2Bmi2Kernels = {CountAvx2,  FindAvx2, FindSse2,     NthAvx2<SelectBitPdep>,
+                                  Mask64Avx2, MapAvx2,  MapDeleteAvx2};
 
 }  // namespace Mumps::detail
 

@@ -29,6 +29,8 @@ const char* Name(Kernel k) {
       return "Sse2";
     case Kernel::Avx2:
       return "Avx2";
+    case Kernel::Avx2Bmi2:
+      return "Avx2Bmi2";
   }
   return "?";
 }
@@ -309,7 +311,8 @@ TEST_P(ScanKernel, LibraryAgreesAcrossKernels) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kernels, ScanKernel,
-                         testing::Values(Kernel::Scalar, Kernel::Sse2, Kernel::Avx2),
+                         testing::Values(Kernel::Scalar, Kernel::Sse2, Kernel::Avx2,
+                                         Kernel::Avx2Bmi2),
                          [](const testing::TestParamInfo<Kernel>& info) {
                            return Name(info.param);
                          });
