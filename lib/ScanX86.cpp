@@ -425,9 +425,10 @@ MUMPS_AVX2 inline bool RareMasks(const char* q, __m256i a, std::uint64_t* low,
   return true;
 }
 
-MUMPS_AVX2 std::size_t FindAvx2(const char* p, std::size_t size, const Needle& nd, std::size_t i) {
+// The search proper, for a text of at least 32 places, from a place i on.
+[[gnu::noinline]] MUMPS_AVX2 std::size_t FindFromAvx2(const char* p, std::size_t size,
+                                                      const Needle& nd, std::size_t i) {
   const std::size_t last = size - nd.text.size();
-  if (last + 1 < 32) return FindSse2(p, size, nd, i);
   const __m256i a = _mm256_set1_epi8(nd.text[nd.near]);
   const __m256i b = _mm256_set1_epi8(nd.text[nd.far]);
   std::size_t result = npos;
@@ -506,6 +507,34 @@ MUMPS_AVX2 std::size_t FindAvx2(const char* p, std::size_t size, const Needle& n
 done:
   _mm256_zeroupper();
   return result;
+}
+
+// Whether none of the 128 bytes at q is the byte of `a`.
+MUMPS_AVX2 inline bool Absent128(const char* q, __m256i a) {
+  const auto* v = reinterpret_cast<const __m256i*>(q);
+  const __m256i any =
+      _mm256_or_si256(_mm256_or_si256(_mm256_cmpeq_epi8(_mm256_loadu_si256(v), a),
+                                      _mm256_cmpeq_epi8(_mm256_loadu_si256(v + 1), a)),
+                      _mm256_or_si256(_mm256_cmpeq_epi8(_mm256_loadu_si256(v + 2), a),
+                                      _mm256_cmpeq_epi8(_mm256_loadu_si256(v + 3), a)));
+  return _mm256_testz_si256(any, any) != 0;
+}
+
+// Blocks where the rarest byte never occurs are passed over here, as memchr
+// would, before the search proper builds its frame: for a needle that is
+// absent, or rare, that frame is most of the cost on a text of a few KiB.
+MUMPS_AVX2 std::size_t FindAvx2(const char* p, std::size_t size, const Needle& nd, std::size_t i) {
+  const std::size_t last = size - nd.text.size();
+  if (last + 1 < 32) return FindSse2(p, size, nd, i);
+  const __m256i a = _mm256_set1_epi8(nd.text[nd.near]);
+  const char* q = p + nd.near;
+  const std::size_t begin = i;
+  for (; last - i + 1 >= 128; i += 128)
+    if (!Absent128(q + i, a)) return FindFromAvx2(p, size, nd, i);
+  // The places left, fewer than a block, in one block that ends at the last.
+  if (i != begin && i <= last && Absent128(q + last - 127, a)) i = last + 1;
+  _mm256_zeroupper();
+  return i > last ? npos : FindFromAvx2(p, size, nd, i);
 }
 
 MUMPS_AVX2 std::uint64_t Mask64Avx2(const char* p, char c) {
