@@ -42,27 +42,26 @@ constexpr std::array<unsigned char, 256> kFrequency = [] {
 
 Needle::Needle(std::string_view sub) : text(sub) {
   if (sub.size() < 2) return;
-  // Both choices keep their best so far in registers, not as an index to
-  // load through: a chain of loads would cost more than a short search.
+  // The rarest byte's first place, and the second place: the first place of
+  // the rarest other byte value (two places of the same byte filter little
+  // in a run of it), or of the same value when there is no other. One pass:
+  // a byte's rank is its value's, so when a rarer byte turns up the old
+  // rarest is the best other value seen, and no later place of it can win.
   auto rank = [&](std::size_t i) {
     return unsigned{kFrequency[static_cast<unsigned char>(sub[i])]};
   };
-  std::size_t rarest = 0;
-  unsigned rarest_rank = rank(0);
+  std::size_t rarest = 0, second = 0;
+  unsigned rarest_rank = rank(0), second_rank = ~0u;
   for (std::size_t i = 1; i < sub.size(); ++i) {
     const unsigned r = rank(i);
-    if (r < rarest_rank) rarest_rank = r, rarest = i;
+    if (r < rarest_rank) {
+      second_rank = rarest_rank, second = rarest;
+      rarest_rank = r, rarest = i;
+    } else if (r < second_rank && sub[i] != sub[rarest]) {
+      second_rank = r, second = i;
+    }
   }
-  // The second place prefers another byte value (two places of the same
-  // byte filter little in a run of it), then the rarer byte, then the first.
-  const char rarest_byte = sub[rarest];
-  std::size_t second = 0;
-  unsigned second_key = ~0u;
-  for (std::size_t i = 0; i < sub.size(); ++i) {
-    if (i == rarest) continue;
-    const unsigned key = (sub[i] == rarest_byte ? 256u : 0u) + rank(i);
-    if (key < second_key) second_key = key, second = i;
-  }
+  if (second_rank == ~0u) second = rarest == 0 ? 1 : 0;
   // The rarest comes first: the search filters on it alone while it seldom
   // occurs.
   near = rarest;

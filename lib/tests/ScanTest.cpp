@@ -317,6 +317,27 @@ INSTANTIATE_TEST_SUITE_P(Kernels, ScanKernel,
                            return Name(info.param);
                          });
 
+// The filter's two places: the rarest byte's first, then the first of the
+// rarest other value, so that a delimiter at both ends of a needle or a
+// run of one byte does not flood the filter with candidates.
+TEST(Needle, FiltersOnItsRarestBytes) {
+  struct Case {
+    const char* text;
+    std::size_t near, far;
+  } const cases[] = {
+      {"^@@^", 1, 0},        // '@' over the delimiter, then the delimiter
+      {"^^", 0, 1},          // one value only
+      {"e^z\xFFz", 3, 2},    // high bytes are the rarest, then 'z' before 'e'
+      {"ab\x01\x80", 2, 3},  // equally rare: the first, then the other value
+      {"eeez", 3, 0},        // a rarer byte last: the old rarest becomes second
+  };
+  for (const Case& c : cases) {
+    const Needle needle{std::string_view(c.text)};
+    EXPECT_EQ(needle.near, c.near) << c.text;
+    EXPECT_EQ(needle.far, c.far) << c.text;
+  }
+}
+
 TEST(ByteMap, ChoosesTheCheapestShape) {
   for (const Table& t : Tables()) {
     const ByteMap map = MapOf(t);
