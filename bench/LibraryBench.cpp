@@ -98,9 +98,31 @@ void Keep(T&& value) {
 
 // ---- The floor's parts ----
 
-// Reads n bytes once, as fast as the processor can: 32-byte loads into four
-// independent accumulators.
+// Reads n bytes once, as fast as the processor can: its widest loads, into
+// four independent accumulators.
 #if defined(__x86_64__)
+__attribute__((target("avx512f,avx512bw"))) std::uint64_t ReadAvx512(const char* p, std::size_t n) {
+  __m512i a0 = _mm512_setzero_si512(), a1 = a0, a2 = a0, a3 = a0;
+  // Up to the first 64-byte boundary by a masked load, so that no load
+  // after it spans two cache lines.
+  std::size_t i = std::min(n, (64 - (reinterpret_cast<std::uintptr_t>(p) & 63)) & 63);
+  if (i != 0) a3 = _mm512_maskz_loadu_epi8(~0ull >> (64 - i), p);
+  for (; n - i >= 256; i += 256) {
+    const auto* q = reinterpret_cast<const __m512i*>(p + i);
+    a0 = _mm512_or_si512(a0, _mm512_loadu_si512(q));
+    a1 = _mm512_or_si512(a1, _mm512_loadu_si512(q + 1));
+    a2 = _mm512_or_si512(a2, _mm512_loadu_si512(q + 2));
+    a3 = _mm512_or_si512(a3, _mm512_loadu_si512(q + 3));
+  }
+  // What is left, fewer than four vectors: whole ones, then a masked load.
+  for (; n - i >= 64; i += 64) a0 = _mm512_or_si512(a0, _mm512_loadu_si512(p + i));
+  if (i < n) a1 = _mm512_or_si512(a1, _mm512_maskz_loadu_epi8(~0ull >> (64 - (n - i)), p + i));
+  const __m512i all = _mm512_or_si512(_mm512_or_si512(a0, a1), _mm512_or_si512(a2, a3));
+  const std::uint64_t r = _mm512_movepi8_mask(all);
+  _mm256_zeroupper();
+  return r;
+}
+
 __attribute__((target("avx2"))) std::uint64_t ReadAvx2(const char* p, std::size_t n) {
   __m256i a0 = _mm256_setzero_si256(), a1 = a0, a2 = a0, a3 = a0;
   std::size_t i = 0;
@@ -134,8 +156,10 @@ std::uint64_t ReadPlain(const char* p, std::size_t n) {
 
 void Read(const char* p, std::size_t n) {
 #if defined(__x86_64__)
+  static const bool avx512 =
+      __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw");
   static const bool avx2 = __builtin_cpu_supports("avx2");
-  Keep(avx2 ? ReadAvx2(p, n) : ReadPlain(p, n));
+  Keep(avx512 ? ReadAvx512(p, n) : avx2 ? ReadAvx2(p, n) : ReadPlain(p, n));
 #else
   Keep(ReadPlain(p, n));
 #endif
@@ -147,6 +171,24 @@ void Read(std::string_view s) {
 // Reads n bytes once and visits every '^' in them: what any walk over the
 // pieces must do. Delimiter masks 32 bytes at a time, one step per delimiter.
 #if defined(__x86_64__)
+__attribute__((target("avx512f,avx512bw,bmi"))) std::size_t WalkAvx512(const char* p,
+                                                                       std::size_t n) {
+  const __m512i caret = _mm512_set1_epi8('^');
+  std::size_t total = 0, from = 0, i = 0;
+  for (; n - i >= 64; i += 64) {
+    auto mask = _mm512_cmpeq_epi8_mask(_mm512_loadu_si512(p + i), caret);
+    for (; mask != 0; mask &= mask - 1) {
+      const std::size_t at = i + static_cast<std::size_t>(__builtin_ctzll(mask));
+      total += at - from;
+      from = at + 1;
+    }
+  }
+  for (; i < n; ++i)
+    if (p[i] == '^') total += i - from, from = i + 1;
+  _mm256_zeroupper();
+  return total + n - from;
+}
+
 __attribute__((target("avx2,bmi"))) std::size_t WalkAvx2(const char* p, std::size_t n) {
   const __m256i caret = _mm256_set1_epi8('^');
   std::size_t total = 0, from = 0, i = 0;
@@ -168,9 +210,11 @@ __attribute__((target("avx2,bmi"))) std::size_t WalkAvx2(const char* p, std::siz
 
 void Walk(std::string_view s) {
 #if defined(__x86_64__)
+  static const bool avx512 =
+      __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw");
   static const bool avx2 = __builtin_cpu_supports("avx2");
-  if (avx2) {
-    Keep(WalkAvx2(s.data(), s.size()));
+  if (avx512 || avx2) {
+    Keep(avx512 ? WalkAvx512(s.data(), s.size()) : WalkAvx2(s.data(), s.size()));
     return;
   }
 #endif
