@@ -117,6 +117,7 @@ inline std::size_t NextByte(std::string_view s, std::size_t from, char c) {
     const std::size_t w = from < s.size() - 64 ? from : s.size() - 64;
     if (const std::uint64_t m = Window64(s.data() + w, c) >> (from - w); m != 0)
       return from + static_cast<std::size_t>(__builtin_ctzll(m));
+    if (w + 64 == s.size()) return npos;
     from = w + 64;
   }
 #endif
