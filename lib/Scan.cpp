@@ -303,10 +303,6 @@ void UseKernel([[maybe_unused]] Kernel kernel) {
   active_kernels.store(chosen, std::memory_order_relaxed);
 }
 
-std::size_t CountByte(const char* p, std::size_t n, char c) {
-  return K().count(p, n, c);
-}
-
 namespace {
 // The search behind FindText on a Needle and FindLong, inlined in each.
 inline std::size_t Search(std::string_view s, const Needle& sub, std::size_t from) {
@@ -356,9 +352,8 @@ std::size_t FindAt(std::string_view S, std::string_view Sub, std::size_t at) {
   }
 }
 
-std::uint64_t Delimiters::Count() const {
+std::uint64_t Delimiters::CountText() const {
   if (d_.empty()) return 0;
-  if (d_.size() == 1) return CountByte(s_.data(), s_.size(), d_[0]);
   std::uint64_t count = 0;
   for (std::size_t at = FindText(s_, needle_, 0); at != npos;
        at = FindText(s_, needle_, at + d_.size()))

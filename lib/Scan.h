@@ -102,7 +102,9 @@ inline const Kernels& K() {
 }
 
 // Number of bytes equal to c in [p, p + n).
-std::size_t CountByte(const char* p, std::size_t n, char c);
+inline std::size_t CountByte(const char* p, std::size_t n, char c) {
+  return K().count(p, n, c);
+}
 
 // FindText on a needle whose bytes are chosen already (the string_view form
 // is in Mumps.h, inline in Find and PosText).
@@ -142,7 +144,9 @@ class Delimiters {
       : s_(text), d_(delim), needle_(delim.size() > 1 ? delim : std::string_view()) {}
 
   // Number of occurrences in the whole text; 0 for the empty delimiter.
-  std::uint64_t Count() const;
+  std::uint64_t Count() const {
+    return d_.size() == 1 ? CountByte(s_.data(), s_.size(), d_[0]) : CountText();
+  }
 
   // Offset of the k-th occurrence (k >= 1) that begins at or after `from`,
   // which must be 0 or just past an earlier occurrence. npos when fewer than
@@ -156,7 +160,9 @@ class Delimiters {
   std::size_t Width() const { return d_.size(); }
 
  private:
-  // Nth for the empty delimiter, a longer one, or a `from` at the end.
+  // Count and Nth for the empty delimiter and longer ones; Nth for a
+  // `from` at the end too.
+  std::uint64_t CountText() const;
   std::size_t NthText(std::size_t from, std::uint64_t k, std::uint64_t* found) const;
 
   std::string_view s_;

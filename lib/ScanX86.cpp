@@ -347,7 +347,7 @@ MUMPS_AVX2 std::size_t CountAvx2(const char* p, std::size_t n, char c) {
   }
   // Leaving the upper halves dirty would slow every SSE instruction after.
   _mm256_zeroupper();
-  return total + CountFrom(p, i, n, _mm_set1_epi8(c));
+  return i == n ? total : total + CountFrom(p, i, n, _mm_set1_epi8(c));
 }
 
 // Bit i set when q[i] is the needle's byte, for the 64 bytes at q.
