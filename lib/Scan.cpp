@@ -214,8 +214,8 @@ bool HasAvx2() {
 }
 
 // PDEP takes a few cycles wherever BMI2 is, except on AMD's processors
-// before Zen 3 (and Hygon's, built on them), which run it in microcode for
-// hundreds: there the table of SelectBit is faster.
+// before Zen 3 (and Hygon's, built on them), where it is microcode and can
+// take hundreds: there SelectBit's table is faster.
 bool FastPdep() {
   if (!__builtin_cpu_supports("bmi") || !__builtin_cpu_supports("bmi2")) return false;
   unsigned a = 0, b = 0, c = 0, d = 0;
