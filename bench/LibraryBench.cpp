@@ -169,42 +169,50 @@ void Read(std::string_view s) {
 }
 
 // Reads n bytes once and visits every '^' in them: what any walk over the
-// pieces must do. Delimiter masks 32 bytes at a time, one step per delimiter.
+// pieces must do. Delimiter masks of the widest vector, a step per delimiter.
 #if defined(__x86_64__)
-__attribute__((target("avx512f,avx512bw,bmi"))) std::size_t WalkAvx512(const char* p,
-                                                                       std::size_t n) {
-  const __m512i caret = _mm512_set1_epi8('^');
-  std::size_t total = 0, from = 0, i = 0;
-  for (; n - i >= 64; i += 64) {
-    auto mask = _mm512_cmpeq_epi8_mask(_mm512_loadu_si512(p + i), caret);
+// What a walk keeps: the bytes of the pieces passed, and where the next one
+// begins.
+struct WalkState {
+  std::size_t total = 0, from = 0;
+  // The delimiters in a mask of the bytes from i, a step each.
+  void Visit(std::uint64_t mask, std::size_t i) {
     for (; mask != 0; mask &= mask - 1) {
       const std::size_t at = i + static_cast<std::size_t>(__builtin_ctzll(mask));
       total += at - from;
       from = at + 1;
     }
   }
-  for (; i < n; ++i)
-    if (p[i] == '^') total += i - from, from = i + 1;
+  // The bytes from i on one by one, then the last piece.
+  std::size_t Finish(const char* p, std::size_t i, std::size_t n) {
+    for (; i < n; ++i)
+      if (p[i] == '^') total += i - from, from = i + 1;
+    return total + n - from;
+  }
+};
+
+__attribute__((target("avx512f,avx512bw,bmi"))) std::size_t WalkAvx512(const char* p,
+                                                                       std::size_t n) {
+  const __m512i caret = _mm512_set1_epi8('^');
+  WalkState walk;
+  std::size_t i = 0;
+  for (; n - i >= 64; i += 64)
+    walk.Visit(_mm512_cmpeq_epi8_mask(_mm512_loadu_si512(p + i), caret), i);
   _mm256_zeroupper();
-  return total + n - from;
+  return walk.Finish(p, i, n);
 }
 
 __attribute__((target("avx2,bmi"))) std::size_t WalkAvx2(const char* p, std::size_t n) {
   const __m256i caret = _mm256_set1_epi8('^');
-  std::size_t total = 0, from = 0, i = 0;
+  WalkState walk;
+  std::size_t i = 0;
   for (; n - i >= 32; i += 32) {
-    auto mask = static_cast<std::uint32_t>(_mm256_movemask_epi8(
-        _mm256_cmpeq_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i)), caret)));
-    for (; mask != 0; mask &= mask - 1) {
-      const std::size_t at = i + static_cast<std::size_t>(__builtin_ctz(mask));
-      total += at - from;
-      from = at + 1;
-    }
+    walk.Visit(static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(
+                   _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i)), caret))),
+               i);
   }
-  for (; i < n; ++i)
-    if (p[i] == '^') total += i - from, from = i + 1;
   _mm256_zeroupper();
-  return total + n - from;
+  return walk.Finish(p, i, n);
 }
 #endif
 
