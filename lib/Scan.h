@@ -110,17 +110,38 @@ inline std::size_t CountByte(const char* p, std::size_t n, char c) {
 // is in Mumps.h, inline in Find and PosText).
 std::size_t FindText(std::string_view s, const Needle& sub, std::size_t from);
 
+#ifdef MUMPS_PIECES_SSE2
+// Bit i set when p[i] == c, for a text of 16 to 64 bytes: 16 at a time, the
+// last 16 reaching back over bytes already masked.
+inline std::uint64_t Mask16To64(const char* p, std::size_t n, char c) {
+  const __m128i needle = _mm_set1_epi8(c);
+  const auto eq = [&](std::size_t at) {
+    return std::uint64_t{static_cast<unsigned>(_mm_movemask_epi8(
+        _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + at)), needle)))};
+  };
+  std::uint64_t mask = 0;
+  std::size_t i = 0;
+  for (; n - i >= 16; i += 16) mask |= eq(i) << i;
+  if (i < n) mask |= eq(n - 16) >> (16 - (n - i)) << i;
+  return mask;
+}
+#endif
+
 // Offset in s of the first c at or after `from` (< s.size()), or npos.
 inline std::size_t NextByte(std::string_view s, std::size_t from, char c) {
 #ifdef MUMPS_PIECES_SSE2
   // One window before memchr: the end of a piece is seldom far, and a
-  // window costs less than the call. Near the end it reaches back instead.
+  // window costs less than the call. Near the end it reaches back instead;
+  // a record shorter than a window is masked whole.
   if (s.size() >= 64) {
     const std::size_t w = from < s.size() - 64 ? from : s.size() - 64;
     if (const std::uint64_t m = Window64(s.data() + w, c) >> (from - w); m != 0)
       return from + static_cast<std::size_t>(__builtin_ctzll(m));
     if (w + 64 == s.size()) return npos;
     from = w + 64;
+  } else if (s.size() >= 16) {
+    const std::uint64_t m = Mask16To64(s.data(), s.size(), c) >> from;
+    return m != 0 ? from + static_cast<std::size_t>(__builtin_ctzll(m)) : npos;
   }
 #endif
   const void* hit = std::memchr(s.data() + from, c, s.size() - from);

@@ -141,11 +141,7 @@ std::size_t FindSse2(const char* p, std::size_t size, const Needle& nd, std::siz
 // bits cleared one by one, at most 64.
 inline std::size_t NthShort(const char* p, std::size_t n, char c, std::uint64_t k,
                             std::uint64_t* found) {
-  const __m128i needle = _mm_set1_epi8(c);
-  std::uint64_t mask = 0;
-  std::size_t i = 0;
-  for (; n - i >= 16; i += 16) mask |= std::uint64_t{EqMask16(p + i, needle)} << i;
-  if (i < n) mask |= std::uint64_t{EqMask16(p + n - 16, needle) >> (16 - (n - i))} << i;
+  std::uint64_t mask = Mask16To64(p, n, c);
   std::uint64_t seen = 0;
   for (; seen + 1 < k && mask != 0; ++seen) mask &= mask - 1;
   if (mask != 0) return static_cast<std::size_t>(std::countr_zero(mask));
@@ -389,10 +385,25 @@ template <unsigned (*Select)(std::uint64_t, std::uint64_t)>
   return NthFrom(p, n, c, k, i, seen, found);
 }
 
+// NthShort by PDEP, which picks the k-th bit at once where NthShort clears
+// the bits below it one by one.
+[[gnu::target("avx2,popcnt,bmi,bmi2")]] inline std::size_t NthShortPdep(const char* p,
+                                                                        std::size_t n, char c,
+                                                                        std::uint64_t k,
+                                                                        std::uint64_t* found) {
+  const std::uint64_t mask = Mask16To64(p, n, c);
+  const auto count = static_cast<std::uint64_t>(std::popcount(mask));
+  if (k <= count) return SelectBitPdep(mask, k);
+  *found += count;
+  return npos;
+}
+
 template <unsigned (*Select)(std::uint64_t, std::uint64_t)>
 std::size_t NthAvx2(const char* p, std::size_t n, char c, std::uint64_t k, std::uint64_t* found) {
   if (n > 64) return NthLongAvx2<Select>(p, n, c, k, found);
-  return n >= 16 ? NthShort(p, n, c, k, found) : NthFrom(p, n, c, k, 0, 0, found);
+  if (n < 16) return NthFrom(p, n, c, k, 0, 0, found);
+  if constexpr (Select == SelectBitPdep) return NthShortPdep(p, n, c, k, found);
+  return NthShort(p, n, c, k, found);
 }
 
 // Starting places i to i + 31 whose two filter bytes match, as byte lanes.
