@@ -101,6 +101,9 @@ void Keep(T&& value) {
 // Reads n bytes once, as fast as the processor can: its widest loads, into
 // four independent accumulators.
 #if defined(__x86_64__)
+const bool kAvx512 = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw");
+const bool kAvx2 = __builtin_cpu_supports("avx2");
+
 __attribute__((target("avx512f,avx512bw"))) std::uint64_t ReadAvx512(const char* p, std::size_t n) {
   __m512i a0 = _mm512_setzero_si512(), a1 = a0, a2 = a0, a3 = a0;
   // Up to the first 64-byte boundary by a masked load, so that no load
@@ -156,10 +159,7 @@ std::uint64_t ReadPlain(const char* p, std::size_t n) {
 
 void Read(const char* p, std::size_t n) {
 #if defined(__x86_64__)
-  static const bool avx512 =
-      __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw");
-  static const bool avx2 = __builtin_cpu_supports("avx2");
-  Keep(avx512 ? ReadAvx512(p, n) : avx2 ? ReadAvx2(p, n) : ReadPlain(p, n));
+  Keep(kAvx512 ? ReadAvx512(p, n) : kAvx2 ? ReadAvx2(p, n) : ReadPlain(p, n));
 #else
   Keep(ReadPlain(p, n));
 #endif
@@ -218,11 +218,8 @@ __attribute__((target("avx2,bmi"))) std::size_t WalkAvx2(const char* p, std::siz
 
 void Walk(std::string_view s) {
 #if defined(__x86_64__)
-  static const bool avx512 =
-      __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw");
-  static const bool avx2 = __builtin_cpu_supports("avx2");
-  if (avx512 || avx2) {
-    Keep(avx512 ? WalkAvx512(s.data(), s.size()) : WalkAvx2(s.data(), s.size()));
+  if (kAvx512 || kAvx2) {
+    Keep(kAvx512 ? WalkAvx512(s.data(), s.size()) : WalkAvx2(s.data(), s.size()));
     return;
   }
 #endif

@@ -212,12 +212,15 @@ namespace {
 bool HasAvx2() {
   return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt");
 }
+bool HasBmi2() {
+  return __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2");
+}
 
 // PDEP takes a few cycles wherever BMI2 is, except on AMD's processors
 // before Zen 3 (and Hygon's, built on them), where it is microcode and can
 // take hundreds: there SelectBit's table is faster.
 bool FastPdep() {
-  if (!__builtin_cpu_supports("bmi") || !__builtin_cpu_supports("bmi2")) return false;
+  if (!HasBmi2()) return false;
   unsigned a = 0, b = 0, c = 0, d = 0;
   if (__get_cpuid(0, &a, &b, &c, &d) == 0) return false;
   constexpr unsigned kAuth = 0x68747541, kHygo = 0x6F677948;  // "AuthenticAMD", "HygonGenuine"
@@ -275,7 +278,7 @@ bool KernelSupported(Kernel kernel) {
     case Kernel::Avx2:
       return HasAvx2();
     case Kernel::Avx2Bmi2:
-      return HasAvx2() && __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2");
+      return HasAvx2() && HasBmi2();
 #endif
     default:
       return false;

@@ -115,14 +115,10 @@ std::size_t FindText(std::string_view s, const Needle& sub, std::size_t from);
 // last 16 reaching back over bytes already masked.
 inline std::uint64_t Mask16To64(const char* p, std::size_t n, char c) {
   const __m128i needle = _mm_set1_epi8(c);
-  const auto eq = [&](std::size_t at) {
-    return std::uint64_t{static_cast<unsigned>(_mm_movemask_epi8(
-        _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + at)), needle)))};
-  };
   std::uint64_t mask = 0;
   std::size_t i = 0;
-  for (; n - i >= 16; i += 16) mask |= eq(i) << i;
-  if (i < n) mask |= eq(n - 16) >> (16 - (n - i)) << i;
+  for (; n - i >= 16; i += 16) mask |= std::uint64_t{EqMask16(p + i, needle)} << i;
+  if (i < n) mask |= std::uint64_t{EqMask16(p + n - 16, needle) >> (16 - (n - i))} << i;
   return mask;
 }
 #endif

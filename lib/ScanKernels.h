@@ -1,6 +1,6 @@
-// The kernel tables, one for each instruction set, and the SSE2 compare
-// they share. Private to the library; the 64-byte window the piece walk
-// inlines, Window64, is in the public header.
+// The kernel tables, one for each instruction set. Private to the library;
+// the SSE2 compares they share with the piece walk (EqMask16, Window64) are
+// in the public header.
 #ifndef MUMPS_SCANKERNELS_H
 #define MUMPS_SCANKERNELS_H
 
@@ -16,14 +16,6 @@
 #endif
 
 namespace Mumps::detail {
-
-#ifdef MUMPS_X86
-// Bit i set when p[i] equals the needle's byte, for the 16 bytes at p.
-inline unsigned EqMask16(const char* p, __m128i needle) {
-  return static_cast<unsigned>(_mm_movemask_epi8(
-      _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), needle)));
-}
-#endif
 
 extern const Kernels kScalarKernels;
 extern const Kernels kResolving;

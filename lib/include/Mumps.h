@@ -35,16 +35,18 @@ namespace Mumps {
 
 #ifdef MUMPS_PIECES_SSE2
 namespace detail {
-// Bit i set when p[i] == c, for the 64 bytes at p. Not part of the
-// interface: the piece walk's and the library's own.
+// Not part of the interface: the piece walk's and the library's own.
+// Bit i set when p[i] equals the needle's byte, for the 16 bytes at p.
+inline unsigned EqMask16(const char* p, __m128i needle) {
+  return static_cast<unsigned>(_mm_movemask_epi8(
+      _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), needle)));
+}
+// Bit i set when p[i] == c, for the 64 bytes at p.
 inline std::uint64_t Window64(const char* p, char c) {
   const __m128i needle = _mm_set1_epi8(c);
-  const auto eq = [&](int at) {
-    return std::uint64_t{static_cast<unsigned>(_mm_movemask_epi8(
-               _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + at)), needle)))}
-           << at;
-  };
-  return eq(0) | eq(16) | eq(32) | eq(48);
+  return std::uint64_t{EqMask16(p, needle)} | std::uint64_t{EqMask16(p + 16, needle)} << 16 |
+         std::uint64_t{EqMask16(p + 32, needle)} << 32 |
+         std::uint64_t{EqMask16(p + 48, needle)} << 48;
 }
 }  // namespace detail
 #endif
