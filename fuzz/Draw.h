@@ -24,7 +24,7 @@ class Draw {
   // processor has, so that every kernel meets the model.
   Draw(const std::uint8_t* data, std::size_t size) : in_(data, size) {
     using Mumps::detail::Kernel;
-    const auto kernel = static_cast<Kernel>(in_.ConsumeIntegralInRange(0, 3));
+    const auto kernel = static_cast<Kernel>(in_.ConsumeIntegralInRange(0, 4));
     Mumps::detail::UseKernel(Mumps::detail::KernelSupported(kernel) ? kernel : Kernel::Scalar);
   }
 

@@ -215,6 +215,12 @@ bool HasAvx2() {
 bool HasBmi2() {
   return __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2");
 }
+// The run-time check also asks whether the system saves the wide registers.
+bool HasAvx512() {
+  return HasAvx2() && HasBmi2() && __builtin_cpu_supports("avx512f") &&
+         __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vbmi") &&
+         __builtin_cpu_supports("avx512vbmi2");
+}
 
 // PDEP takes a few cycles wherever BMI2 is, except on AMD's processors
 // before Zen 3 (and Hygon's, built on them), where it is microcode and can
@@ -234,8 +240,9 @@ bool FastPdep() {
 
 const Kernels* Best() {
 #ifdef MUMPS_X86
-  if (HasAvx2()) return FastPdep() ? &kAvx2Bmi2Kernels : &kAvx2Kernels;
-  return &kSse2Kernels;
+  if (!HasAvx2()) return &kSse2Kernels;
+  if (!FastPdep()) return &kAvx2Kernels;
+  return HasAvx512() ? &kAvx512Kernels : &kAvx2Bmi2Kernels;
 #else
   return &kScalarKernels;
 #endif
@@ -279,6 +286,8 @@ bool KernelSupported(Kernel kernel) {
       return HasAvx2();
     case Kernel::Avx2Bmi2:
       return HasAvx2() && HasBmi2();
+    case Kernel::Avx512:
+      return HasAvx512();
 #endif
     default:
       return false;
@@ -289,6 +298,7 @@ Kernel ActiveKernel() {
   const Kernels* now = active_kernels.load(std::memory_order_relaxed);
   if (now == &kResolving) now = Best();
 #ifdef MUMPS_X86
+  if (now == &kAvx512Kernels) return Kernel::Avx512;
   if (now == &kAvx2Bmi2Kernels) return Kernel::Avx2Bmi2;
   if (now == &kAvx2Kernels) return Kernel::Avx2;
   if (now == &kSse2Kernels) return Kernel::Sse2;
@@ -302,6 +312,7 @@ void UseKernel([[maybe_unused]] Kernel kernel) {
   if (kernel == Kernel::Sse2) chosen = &kSse2Kernels;
   if (kernel == Kernel::Avx2 && KernelSupported(kernel)) chosen = &kAvx2Kernels;
   if (kernel == Kernel::Avx2Bmi2 && KernelSupported(kernel)) chosen = &kAvx2Bmi2Kernels;
+  if (kernel == Kernel::Avx512 && KernelSupported(kernel)) chosen = &kAvx512Kernels;
 #endif
   active_kernels.store(chosen, std::memory_order_relaxed);
 }

@@ -23,6 +23,7 @@ extern const Kernels kResolving;
 extern const Kernels kSse2Kernels;
 extern const Kernels kAvx2Kernels;
 extern const Kernels kAvx2Bmi2Kernels;
+extern const Kernels kAvx512Kernels;
 #endif
 
 }  // namespace Mumps::detail

@@ -746,6 +746,145 @@ std::size_t MapDeleteAvx2(const ByteMap& map, const unsigned char* in, std::size
   return MapDeleteWithAvx2<GeneralAvx2>(map, in, n, out);
 }
 
+// The AVX-512 maps, 64 bytes a block. VBMI looks a byte up in 128 entries
+// with one instruction, so any table takes two lookups and a blend, where
+// AVX2 needs sixteen lookups and fifteen blends; VBMI2's compress leaves
+// deleted bytes out. Masked loads and stores take the tail, with no copy.
+#define MUMPS_AVX512 \
+  __attribute__((target("avx2,popcnt,bmi,bmi2,avx512f,avx512bw,avx512vbmi,avx512vbmi2")))
+
+struct RangeAvx512 {
+  __m512i low, count, shift;
+  MUMPS_AVX512 explicit RangeAvx512(const ByteMap& m)
+      : low(_mm512_set1_epi8(static_cast<char>(m.low))),
+        count(_mm512_set1_epi8(static_cast<char>(m.count))),
+        shift(_mm512_set1_epi8(static_cast<char>(m.shift))) {}
+  MUMPS_AVX512 __m512i operator()(__m512i x) const {
+    // Unsigned, modulo 256: a range that wraps past 0xFF is one compare too.
+    const __mmask64 inside = _mm512_cmplt_epu8_mask(_mm512_sub_epi8(x, low), count);
+    return _mm512_mask_add_epi8(x, inside, x, shift);
+  }
+};
+
+struct FewAvx512 {
+  __m512i from[ByteMap::kFewMax], to[ByteMap::kFewMax];
+  int few;
+  MUMPS_AVX512 explicit FewAvx512(const ByteMap& m) : few(m.few) {
+    for (int k = 0; k < ByteMap::kFewMax; ++k) {
+      from[k] = _mm512_set1_epi8(static_cast<char>(m.few_from[k]));
+      to[k] = _mm512_set1_epi8(static_cast<char>(m.few_to[k]));
+    }
+  }
+  MUMPS_AVX512 __m512i operator()(__m512i x) const {
+    __m512i r = x;
+    for (int k = 0; k < few; ++k)
+      r = _mm512_mask_mov_epi8(r, _mm512_cmpeq_epi8_mask(x, from[k]), to[k]);
+    return r;
+  }
+};
+
+struct IdentityAvx512 {
+  explicit IdentityAvx512(const ByteMap&) {}
+  MUMPS_AVX512 __m512i operator()(__m512i x) const { return x; }
+};
+
+// Each half of the table answers from bits 0 to 6; bit 7 picks the half.
+struct GeneralAvx512 {
+  __m512i rows[4];
+  MUMPS_AVX512 explicit GeneralAvx512(const ByteMap& m) {
+    for (int q = 0; q < 4; ++q) rows[q] = _mm512_loadu_si512(m.table + 64 * q);
+  }
+  MUMPS_AVX512 __m512i operator()(__m512i x) const {
+    const __m512i low = _mm512_permutex2var_epi8(rows[0], x, rows[1]);
+    const __m512i high = _mm512_permutex2var_epi8(rows[2], x, rows[3]);
+    return _mm512_mask_blend_epi8(_mm512_movepi8_mask(x), low, high);
+  }
+};
+
+// The first n bytes of a block, 0 < n < 64.
+MUMPS_AVX512 inline __mmask64 FirstBytes(std::size_t n) {
+  return _bzhi_u64(~std::uint64_t{0}, static_cast<unsigned>(n));
+}
+
+template <class Op>
+MUMPS_AVX512 void MapWithAvx512(const ByteMap& map, const unsigned char* in, std::size_t n,
+                                unsigned char* out) {
+  const Op op(map);
+  std::size_t i = 0;
+  if (n >= kStreamFrom) {
+    // Streamed past the caches, as in the AVX2 map; the first block is
+    // stored plainly so that the rest is aligned.
+    _mm512_storeu_si512(out, op(_mm512_loadu_si512(in)));
+    i = (64 - (reinterpret_cast<std::uintptr_t>(out) & 63)) & 63;
+    for (; n - i >= 64; i += 64)
+      _mm512_stream_si512(reinterpret_cast<__m512i*>(out + i), op(_mm512_loadu_si512(in + i)));
+    _mm_sfence();
+  }
+  for (; n - i >= 64; i += 64) _mm512_storeu_si512(out + i, op(_mm512_loadu_si512(in + i)));
+  if (i < n) {
+    const __mmask64 tail = FirstBytes(n - i);
+    _mm512_mask_storeu_epi8(out + i, tail, op(_mm512_maskz_loadu_epi8(tail, in + i)));
+  }
+  _mm256_zeroupper();
+}
+
+template <class Op>
+MUMPS_AVX512 std::size_t MapDeleteWithAvx512(const ByteMap& map, const unsigned char* in,
+                                             std::size_t n, unsigned char* out) {
+  const Op op(map);
+  const __m512i sentinel = _mm512_set1_epi8(static_cast<char>(map.sentinel));
+  unsigned char* at = out;
+  std::size_t i = 0;
+  // Each block is stored whole, past what it keeps: at <= out + i, so the
+  // store stays inside the bytes already read.
+  for (; n - i >= 64; i += 64) {
+    const __m512i r = op(_mm512_loadu_si512(in + i));
+    const __mmask64 keep = _mm512_cmpneq_epi8_mask(r, sentinel);
+    _mm512_storeu_si512(at, _mm512_maskz_compress_epi8(keep, r));
+    at += std::popcount(static_cast<std::uint64_t>(keep));
+  }
+  if (i < n) {
+    const __mmask64 tail = FirstBytes(n - i);
+    const __m512i r = op(_mm512_maskz_loadu_epi8(tail, in + i));
+    const __mmask64 keep = _mm512_mask_cmpneq_epi8_mask(tail, r, sentinel);
+    const auto kept = static_cast<std::size_t>(std::popcount(static_cast<std::uint64_t>(keep)));
+    if (kept != 0)
+      _mm512_mask_storeu_epi8(at, FirstBytes(kept), _mm512_maskz_compress_epi8(keep, r));
+    at += kept;
+  }
+  _mm256_zeroupper();
+  return static_cast<std::size_t>(at - out);
+}
+
+void MapAvx512(const ByteMap& map, const unsigned char* in, std::size_t n, unsigned char* out) {
+  switch (map.shape) {
+    case ByteMap::Shape::Identity:
+      std::memcpy(out, in, n);
+      return;
+    case ByteMap::Shape::Few:
+      return MapWithAvx512<FewAvx512>(map, in, n, out);
+    case ByteMap::Shape::Range:
+      return MapWithAvx512<RangeAvx512>(map, in, n, out);
+    case ByteMap::Shape::General:
+      return MapWithAvx512<GeneralAvx512>(map, in, n, out);
+  }
+}
+
+std::size_t MapDeleteAvx512(const ByteMap& map, const unsigned char* in, std::size_t n,
+                            unsigned char* out) {
+  switch (map.shape) {
+    case ByteMap::Shape::Identity:
+      return MapDeleteWithAvx512<IdentityAvx512>(map, in, n, out);
+    case ByteMap::Shape::Few:
+      return MapDeleteWithAvx512<FewAvx512>(map, in, n, out);
+    case ByteMap::Shape::Range:
+      return MapDeleteWithAvx512<RangeAvx512>(map, in, n, out);
+    case ByteMap::Shape::General:
+      break;
+  }
+  return MapDeleteWithAvx512<GeneralAvx512>(map, in, n, out);
+}
+
 }  // namespace
 
 // Short texts take the SSE2 search in the AVX2 table too: it needs no
@@ -756,6 +895,10 @@ const Kernels kAvx2Kernels = {CountAvx2,  FindAvx2, FindSse2,     NthAvx2<Select
                               Mask64Avx2, MapAvx2,  MapDeleteAvx2};
 const Kernels kAvx2Bmi2Kernels = {CountAvx2,  FindAvx2, FindSse2,     NthAvx2<SelectBitPdep>,
                                   Mask64Avx2, MapAvx2,  MapDeleteAvx2};
+// The searches gained nothing from AVX-512 (a count with it ran no faster),
+// so only the maps use it.
+const Kernels kAvx512Kernels = {CountAvx2,  FindAvx2,  FindSse2,       NthAvx2<SelectBitPdep>,
+                                Mask64Avx2, MapAvx512, MapDeleteAvx512};
 
 }  // namespace Mumps::detail
 

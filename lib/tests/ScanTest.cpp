@@ -18,7 +18,7 @@ using namespace Mumps::detail;
 
 namespace {
 
-constexpr std::size_t kWidest = 32;
+constexpr std::size_t kWidest = 64;  // the AVX-512 maps' blocks
 constexpr std::size_t kLongest = 3 * kWidest + 1;
 
 const char* Name(Kernel k) {
@@ -31,6 +31,8 @@ const char* Name(Kernel k) {
       return "Avx2";
     case Kernel::Avx2Bmi2:
       return "Avx2Bmi2";
+    case Kernel::Avx512:
+      return "Avx512";
   }
   return "?";
 }
@@ -288,6 +290,30 @@ TEST_P(ScanKernel, MapsAndDeletesEveryByteValue) {
   }
 }
 
+TEST_P(ScanKernel, StreamsLongMapsPastTheCaches) {
+  // From 8 MiB the maps store past the caches, from the first aligned
+  // block on; results that start at each offset within a block.
+  constexpr std::size_t kStreamed = (std::size_t{8} << 20) + 100;
+  std::string text(kStreamed, '\0');
+  for (std::size_t i = 0; i < text.size(); ++i) text[i] = static_cast<char>(i * 131 + i / 256);
+  const auto* in = reinterpret_cast<const unsigned char*>(text.data());
+  std::vector<unsigned char> out(kStreamed + 128);
+  auto* base = reinterpret_cast<unsigned char*>(
+      (reinterpret_cast<std::uintptr_t>(out.data()) + 63) & ~std::uintptr_t{63});
+  for (const Table& t : Tables()) {
+    const ByteMap map = MapOf(t);
+    if (map.deletes) continue;
+    SCOPED_TRACE(t.name);
+    std::vector<unsigned char> want(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) want[i] = static_cast<unsigned char>(t.to[in[i]]);
+    for (const std::size_t offset : {0, 1, 32, 63}) {
+      K().map(map, in, text.size(), base + offset);
+      const auto [wrong, _] = std::mismatch(want.begin(), want.end(), base + offset);
+      ASSERT_EQ(wrong, want.end()) << "at " << wrong - want.begin() << ", offset " << offset;
+    }
+  }
+}
+
 TEST_P(ScanKernel, LibraryAgreesAcrossKernels) {
   // The public functions on one text, the same whichever kernel runs them.
   std::string text;
@@ -312,7 +338,7 @@ TEST_P(ScanKernel, LibraryAgreesAcrossKernels) {
 
 INSTANTIATE_TEST_SUITE_P(Kernels, ScanKernel,
                          testing::Values(Kernel::Scalar, Kernel::Sse2, Kernel::Avx2,
-                                         Kernel::Avx2Bmi2),
+                                         Kernel::Avx2Bmi2, Kernel::Avx512),
                          [](const testing::TestParamInfo<Kernel>& info) {
                            return Name(info.param);
                          });
