@@ -368,51 +368,46 @@ std::string MapAll(std::string_view S, const detail::ByteMap& map) {
   });
 }
 
-// Applies a composed table: bytes mapped to a value above 255 are left out,
-// and no kept byte maps to `sentinel`. Short texts go through the table
-// directly, before a SIMD map would be ready; longer ones through the kernels.
-template <class Entry>
-std::string ApplyTable(std::string_view S, const Entry (&table)[256], bool deletes,
-                       unsigned char sentinel = 0) {
+// Applies a composed table, map.table: when `deletes`, bytes that map to
+// map.sentinel are left out, and no kept byte maps to it. Short texts go
+// through the table directly, before a SIMD map would be ready; longer ones
+// through the kernels.
+std::string ApplyTable(std::string_view S, detail::ByteMap& map) {
   const auto* in = reinterpret_cast<const unsigned char*>(S.data());
+  const unsigned char* table = map.table;
   if (S.size() <= kShort) {
     return MakeText(S.size(), [&](char* p) {
-      if (!deletes) {
+      if (!map.deletes) {
         for (std::size_t i = 0; i < S.size(); ++i) p[i] = static_cast<char>(table[in[i]]);
         return S.size();
       }
       std::size_t kept = 0;
       for (std::size_t i = 0; i < S.size(); ++i) {
-        const Entry to = table[in[i]];
+        const unsigned char to = table[in[i]];
         p[kept] = static_cast<char>(to);
-        kept += to < 256;
+        kept += to != map.sentinel;
       }
       return kept;
     });
   }
 
-  detail::ByteMap map;
-  map.deletes = deletes;
-  map.sentinel = sentinel;
-  for (int v = 0; v < 256; ++v)
-    map.table[v] = table[v] < 256 ? static_cast<unsigned char>(table[v]) : map.sentinel;
-  map.Finish();
-
   std::size_t length = S.size();
-  if (deletes && length > static_cast<std::size_t>(MaxTextLength)) {
+  if (map.deletes && length > static_cast<std::size_t>(MaxTextLength)) {
     // Too long unless enough goes: count what stays, by SIMD counts of the
     // deleted values when they are few.
     int deleted = 0;
-    for (const Entry to : table) deleted += to >= 256;
+    for (int v = 0; v < 256; ++v) deleted += table[v] == map.sentinel;
     if (deleted <= 8) {
       for (int v = 0; v < 256; ++v)
-        if (table[v] >= 256) length -= detail::CountByte(S.data(), S.size(), static_cast<char>(v));
+        if (table[v] == map.sentinel)
+          length -= detail::CountByte(S.data(), S.size(), static_cast<char>(v));
     } else {
       length = 0;
-      for (std::size_t i = 0; i < S.size(); ++i) length += table[in[i]] < 256;
+      for (std::size_t i = 0; i < S.size(); ++i) length += table[in[i]] != map.sentinel;
     }
   }
   CheckLength(length);
+  map.Finish();
   return MapAll(S, map);
 }
 
@@ -448,31 +443,25 @@ std::string Translate(std::string_view S, std::string_view FromChars, std::strin
       return MapAll(S, map);
     }
   }
-  if (FromChars.size() <= ToChars.size()) {
-    // Every pass replaces: a byte table, half the size to build.
-    unsigned char table[256];
-    for (int v = 0; v < 256; ++v) table[v] = static_cast<unsigned char>(v);
-    for (std::size_t i = FromChars.size(); i-- > 0;)
-      table[static_cast<unsigned char>(FromChars[i])] =
-          table[static_cast<unsigned char>(ToChars[i])];
-    return ApplyTable(S, table, false);
+  detail::ByteMap map;
+  unsigned char* table = map.table;
+  std::memcpy(table, detail::kByteValues.data(), 256);
+  const auto* from = reinterpret_cast<const unsigned char*>(FromChars.data());
+  const auto* to = reinterpret_cast<const unsigned char*>(ToChars.data());
+  std::size_t replacing = FromChars.size();
+  if (FromChars.size() > ToChars.size()) {
+    // The first pass that deletes takes its character, the sentinel, out
+    // of every kept result: a byte that ends as it after the passes that
+    // replace is deleted then. So from those passes on the sentinel in the
+    // table can stand for "deleted". The later passes only delete, and
+    // come first here.
+    replacing = ToChars.size();
+    map.sentinel = from[replacing];
+    for (std::size_t i = FromChars.size(); i-- > replacing;) table[from[i]] = map.sentinel;
   }
-  constexpr std::uint16_t kDeleted = 0x100;
-  std::uint16_t table[256];
-  for (int v = 0; v < 256; ++v) table[v] = static_cast<std::uint16_t>(v);
-  for (std::size_t i = FromChars.size(); i-- > 0;) {
-    const auto from = static_cast<unsigned char>(FromChars[i]);
-    table[from] = i < ToChars.size() ? table[static_cast<unsigned char>(ToChars[i])] : kDeleted;
-  }
-  // Kept values are below 256, so one OR over the table tells whether any
-  // went; it costs less than looking up each source character.
-  unsigned all = 0;
-  for (const std::uint16_t entry : table) all |= entry;
-  // A character that a pass deletes is the sentinel: no kept byte ends as
-  // it, since every pass that deletes comes after those that replace, and
-  // deleting makes no new values.
-  return ApplyTable(S, table, (all & kDeleted) != 0,
-                    static_cast<unsigned char>(FromChars[ToChars.size()]));
+  for (std::size_t i = replacing; i-- > 0;) table[from[i]] = table[to[i]];
+  if (replacing < FromChars.size()) map.deletes = std::memchr(table, map.sentinel, 256) != nullptr;
+  return ApplyTable(S, map);
 }
 
 std::string JustifyL(std::string_view S, std::int64_t Width, std::int64_t Limit) {
