@@ -320,19 +320,24 @@ MUMPS_AVX2 inline unsigned SelectBit(std::uint64_t m, std::uint64_t r) {
 
 MUMPS_AVX2 std::size_t CountAvx2(const char* p, std::size_t n, char c) {
   if (n < 128) return CountShortSse2(p, n, c);
-  std::size_t total = 0;
-  std::size_t i = 0;
   const __m256i needle = _mm256_set1_epi8(c);
   const __m256i zero = _mm256_setzero_si256();
+  // Up to the first 32-byte boundary by one masked compare: loads that
+  // split cache lines cost half as much again as the aligned ones.
+  std::size_t i = (32 - (reinterpret_cast<std::uintptr_t>(p) & 31)) & 31;
+  std::size_t total = static_cast<std::size_t>(
+      std::popcount(static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(
+                        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)), needle))) &
+                    ((std::uint32_t{1} << i) - 1)));
   while (n - i >= 128) {
     const std::size_t blocks = std::min<std::size_t>((n - i) / 128, 255);
     __m256i a0 = zero, a1 = zero, a2 = zero, a3 = zero;
     for (std::size_t b = 0; b < blocks; ++b, i += 128) {
       const auto* q = reinterpret_cast<const __m256i*>(p + i);
-      a0 = _mm256_sub_epi8(a0, _mm256_cmpeq_epi8(_mm256_loadu_si256(q), needle));
-      a1 = _mm256_sub_epi8(a1, _mm256_cmpeq_epi8(_mm256_loadu_si256(q + 1), needle));
-      a2 = _mm256_sub_epi8(a2, _mm256_cmpeq_epi8(_mm256_loadu_si256(q + 2), needle));
-      a3 = _mm256_sub_epi8(a3, _mm256_cmpeq_epi8(_mm256_loadu_si256(q + 3), needle));
+      a0 = _mm256_sub_epi8(a0, _mm256_cmpeq_epi8(_mm256_load_si256(q), needle));
+      a1 = _mm256_sub_epi8(a1, _mm256_cmpeq_epi8(_mm256_load_si256(q + 1), needle));
+      a2 = _mm256_sub_epi8(a2, _mm256_cmpeq_epi8(_mm256_load_si256(q + 2), needle));
+      a3 = _mm256_sub_epi8(a3, _mm256_cmpeq_epi8(_mm256_load_si256(q + 3), needle));
     }
     const __m256i s =
         _mm256_add_epi64(_mm256_add_epi64(_mm256_sad_epu8(a0, zero), _mm256_sad_epu8(a1, zero)),
