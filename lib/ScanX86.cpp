@@ -1,5 +1,6 @@
-// The SSE2 and AVX2 kernels. AVX2 code is compiled for its own functions and
-// chosen at run time, so the library runs on any x86-64 processor.
+// The SSE2, AVX2 and AVX-512 kernels. Wide code is compiled for its own
+// functions and chosen at run time, so the library runs on any x86-64
+// processor.
 #include "ScanKernels.h"
 
 #ifdef MUMPS_X86
@@ -861,6 +862,51 @@ MUMPS_AVX512 std::size_t MapDeleteWithAvx512(const ByteMap& map, const unsigned 
   return static_cast<std::size_t>(at - out);
 }
 
+// The first 64 bytes of [p, p + n), n > 0, as bits where they equal the
+// needle; past n, none.
+MUMPS_AVX512 inline std::uint64_t MaskUpTo64(const char* p, std::size_t n, __m512i needle) {
+  const __mmask64 take = n >= 64 ? ~__mmask64{0} : FirstBytes(n);
+  return _mm512_mask_cmpeq_epi8_mask(take, _mm512_maskz_loadu_epi8(take, p), needle);
+}
+
+// The k-th from i on, seen counted before it: one compare a block, and the
+// tail masked, not copied.
+MUMPS_AVX512 inline std::size_t NthMasksAvx512(const char* p, std::size_t n, char c,
+                                               std::uint64_t k, std::uint64_t* found, std::size_t i,
+                                               std::uint64_t seen) {
+  const __m512i needle = _mm512_set1_epi8(c);
+  for (; n - i >= 64; i += 64) {
+    const std::uint64_t mask = _mm512_cmpeq_epi8_mask(_mm512_loadu_si512(p + i), needle);
+    const auto hits = static_cast<std::uint64_t>(std::popcount(mask));
+    if (seen + hits >= k) {
+      _mm256_zeroupper();
+      return i + SelectBitPdep(mask, k - seen);
+    }
+    seen += hits;
+  }
+  const std::uint64_t mask = i < n ? MaskUpTo64(p + i, n - i, needle) : 0;
+  _mm256_zeroupper();
+  const auto hits = static_cast<std::uint64_t>(std::popcount(mask));
+  if (seen + hits >= k) return i + SelectBitPdep(mask, k - seen);
+  *found += seen + hits;
+  return npos;
+}
+
+// Past a few KiB, chunks counted first. Out of line, so that shorter texts
+// do not pay for its frame.
+[[gnu::noinline]] MUMPS_AVX512 std::size_t NthChunksAvx512(const char* p, std::size_t n, char c,
+                                                           std::uint64_t k, std::uint64_t* found) {
+  std::uint64_t seen = 0;
+  const std::size_t i = SkipChunks<CountAvx2>(p, n, c, k, &seen);
+  return NthMasksAvx512(p, n, c, k, found, i, seen);
+}
+
+MUMPS_AVX512 std::size_t NthAvx512(const char* p, std::size_t n, char c, std::uint64_t k,
+                                   std::uint64_t* found) {
+  if (n > 4096) return NthChunksAvx512(p, n, c, k, found);
+  return NthMasksAvx512(p, n, c, k, found, 0, 0);
+}
+
 void MapAvx512(const ByteMap& map, const unsigned char* in, std::size_t n, unsigned char* out) {
   switch (map.shape) {
     case ByteMap::Shape::Identity:
@@ -900,9 +946,9 @@ const Kernels kAvx2Kernels = {CountAvx2,  FindAvx2, FindSse2,     NthAvx2<Select
                               Mask64Avx2, MapAvx2,  MapDeleteAvx2};
 const Kernels kAvx2Bmi2Kernels = {CountAvx2,  FindAvx2, FindSse2,     NthAvx2<SelectBitPdep>,
                                   Mask64Avx2, MapAvx2,  MapDeleteAvx2};
-// The searches gained nothing from AVX-512 (a count with it ran no faster),
-// so only the maps use it.
-const Kernels kAvx512Kernels = {CountAvx2,  FindAvx2,  FindSse2,       NthAvx2<SelectBitPdep>,
+// The count and the text search stay at AVX2: a count with AVX-512 ran no
+// faster. The k-th delimiter gains a compare a block; the maps, far more.
+const Kernels kAvx512Kernels = {CountAvx2,  FindAvx2,  FindSse2,       NthAvx512,
                                 Mask64Avx2, MapAvx512, MapDeleteAvx512};
 
 }  // namespace Mumps::detail
