@@ -86,8 +86,8 @@ struct Kernels {
 
 // The instruction sets the kernels are written for. Avx2Bmi2 is Avx2 with
 // PDEP to pick the k-th delimiter of a mask, chosen where PDEP is fast;
-// Avx512 is Avx2Bmi2 with the k-th delimiter and the byte maps in AVX-512
-// (BW, VBMI and VBMI2).
+// Avx512 is Avx2Bmi2 with the k-th delimiter, the search's front and the
+// byte maps in AVX-512 (BW, VBMI and VBMI2).
 enum class Kernel { Scalar, Sse2, Avx2, Avx2Bmi2, Avx512 };
 
 // Whether this processor runs `kernel`.

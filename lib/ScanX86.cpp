@@ -869,6 +869,33 @@ MUMPS_AVX512 inline std::uint64_t MaskUpTo64(const char* p, std::size_t n, __m51
   return _mm512_mask_cmpeq_epi8_mask(take, _mm512_maskz_loadu_epi8(take, p), needle);
 }
 
+// FindAvx2's front with a compare for 64 bytes and the last block masked:
+// a needle that is absent, or rare, leaves most of the search to it.
+MUMPS_AVX512 std::size_t FindAvx512(const char* p, std::size_t size, const Needle& nd,
+                                    std::size_t i) {
+  const std::size_t last = size - nd.text.size();
+  if (last + 1 < 32) return FindSse2(p, size, nd, i);
+  const __m512i a = _mm512_set1_epi8(nd.text[nd.near]);
+  const char* q = p + nd.near;
+  for (; last - i + 1 >= 128; i += 128) {
+    if ((_mm512_cmpeq_epi8_mask(_mm512_loadu_si512(q + i), a) |
+         _mm512_cmpeq_epi8_mask(_mm512_loadu_si512(q + i + 64), a)) != 0) {
+      _mm256_zeroupper();
+      return FindFromAvx2(p, size, nd, i);
+    }
+  }
+  if (i <= last) {
+    const std::size_t rest = last - i + 1;
+    if ((MaskUpTo64(q + i, rest, a) | (rest > 64 ? MaskUpTo64(q + i + 64, rest - 64, a) : 0)) !=
+        0) {
+      _mm256_zeroupper();
+      return FindFromAvx2(p, size, nd, i);
+    }
+  }
+  _mm256_zeroupper();
+  return npos;
+}
+
 // The k-th from i on, seen counted before it: one compare a block, and the
 // tail masked, not copied.
 MUMPS_AVX512 inline std::size_t NthMasksAvx512(const char* p, std::size_t n, char c,
@@ -946,10 +973,12 @@ const Kernels kAvx2Kernels = {CountAvx2,  FindAvx2, FindSse2,     NthAvx2<Select
                               Mask64Avx2, MapAvx2,  MapDeleteAvx2};
 const Kernels kAvx2Bmi2Kernels = {CountAvx2,  FindAvx2, FindSse2,     NthAvx2<SelectBitPdep>,
                                   Mask64Avx2, MapAvx2,  MapDeleteAvx2};
-// The count and the text search stay at AVX2: a count with AVX-512 ran no
-// faster. The k-th delimiter gains a compare a block; the maps, far more.
-const Kernels kAvx512Kernels = {CountAvx2,  FindAvx2,  FindSse2,       NthAvx512,
-                                Mask64Avx2, MapAvx512, MapDeleteAvx512};
+// The count stays at AVX2, and so does the search once candidates turn up:
+// a count with AVX-512 ran no faster. The k-th delimiter and the search's
+// pass over blocks without its rarest byte gain a compare a block; the
+// maps, far more.
+const Kernels kAvx512Kernels = {CountAvx2,  FindAvx512, FindSse2,       NthAvx512,
+                                Mask64Avx2, MapAvx512,  MapDeleteAvx512};
 
 }  // namespace Mumps::detail
 

@@ -182,7 +182,7 @@ TEST_P(ScanKernel, FindsATextAtEveryPlaceAcrossTheBlocks) {
   // seldom occurs, and the rest in one block that overlaps the last: plant
   // the needle at each place of texts that end anywhere in those blocks.
   const std::string needle = "@^";
-  for (std::size_t n = 120; n <= 2 * 128 + 40; n += 3) {
+  for (std::size_t n = 120; n <= 2 * 128 + 40; ++n) {
     const std::string text = Random(n, "x^");
     for (std::size_t at = 0; at + needle.size() <= n; ++at) {
       std::string planted = text;
