@@ -480,7 +480,8 @@ std::string JustifyL(std::string_view S, std::int64_t Width, std::int64_t Limit)
 
 std::string JustifyR(std::string_view S, std::int64_t Width, std::int64_t Limit) {
   const std::int64_t piece = PieceForWidth(Width, S.size());
-  if (S.find(' ') != std::string_view::npos) return SetPiece(S, " ", piece, "", Limit);
+  // A record shorter than a window is masked whole, with no call.
+  if (!S.empty() && detail::NextByte(S, 0, ' ') != npos) return SetPiece(S, " ", piece, "", Limit);
   // One piece: padding after it, or for piece 0 a space before it.
   if (piece < 0 || piece == 1 || (piece == 0 && S.empty())) return {};
   const std::uint64_t spaces = piece == 0 ? 1 : static_cast<std::uint64_t>(piece - 1);
