@@ -348,13 +348,23 @@ std::size_t FindLong(std::string_view S, std::string_view Sub, std::size_t from)
   return Search(S, Needle(Sub), from);
 }
 
+namespace {
+// Whether Sub from its third byte on is at p + 2. Most near misses differ
+// in the first few bytes, where a loop answers before memcmp's call would.
+inline bool Rest(const char* p, std::string_view Sub) {
+  const std::size_t head = std::min<std::size_t>(Sub.size(), 8);
+  for (std::size_t j = 2; j < head; ++j)
+    if (p[j] != Sub[j]) return false;
+  return Sub.size() <= 8 || std::memcmp(p + 8, Sub.data() + 8, Sub.size() - 8) == 0;
+}
+}  // namespace
+
 std::size_t FindAt(std::string_view S, std::string_view Sub, std::size_t at) {
   const char* p = S.data();
   const std::size_t last = S.size() - Sub.size();  // the last place Sub fits
   for (int tries = 0;; ++tries) {
     // The second byte first, which rejects most places without a call.
-    if (p[at + 1] == Sub[1] && std::memcmp(p + at + 2, Sub.data() + 2, Sub.size() - 2) == 0)
-      return at;
+    if (p[at + 1] == Sub[1] && Rest(p + at, Sub)) return at;
     if (at == last) return npos;
     // A first byte that keeps coming back is searched for by the kernels,
     // not by memchr once per place; on a short text on the needle's ends,
