@@ -218,10 +218,8 @@ __attribute__((target("avx2,bmi"))) std::size_t WalkAvx2(const char* p, std::siz
 
 void Walk(std::string_view s) {
 #if defined(__x86_64__)
-  if (kAvx512 || kAvx2) {
-    Keep(kAvx512 ? WalkAvx512(s.data(), s.size()) : WalkAvx2(s.data(), s.size()));
-    return;
-  }
+  if (kAvx512) return Keep(WalkAvx512(s.data(), s.size()));
+  if (kAvx2) return Keep(WalkAvx2(s.data(), s.size()));
 #endif
   Read(s);
   Keep(std::count(s.begin(), s.end(), '^'));

@@ -215,11 +215,11 @@ bool HasAvx2() {
 bool HasBmi2() {
   return __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2");
 }
-// The run-time check also asks whether the system saves the wide registers.
+// What the Avx512 table adds to Avx2Bmi2's. The run-time check also asks
+// whether the system saves the wide registers.
 bool HasAvx512() {
-  return HasAvx2() && HasBmi2() && __builtin_cpu_supports("avx512f") &&
-         __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vbmi") &&
-         __builtin_cpu_supports("avx512vbmi2");
+  return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+         __builtin_cpu_supports("avx512vbmi") && __builtin_cpu_supports("avx512vbmi2");
 }
 
 // PDEP takes a few cycles wherever BMI2 is, except on AMD's processors
@@ -287,7 +287,7 @@ bool KernelSupported(Kernel kernel) {
     case Kernel::Avx2Bmi2:
       return HasAvx2() && HasBmi2();
     case Kernel::Avx512:
-      return HasAvx512();
+      return HasAvx2() && HasBmi2() && HasAvx512();
 #endif
     default:
       return false;
