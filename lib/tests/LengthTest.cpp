@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -23,6 +24,58 @@ using namespace Mumps;
 using namespace testvalues;
 
 namespace {
+
+// The refusals below are shown by the probe seeing nothing large, so it must
+// see every form of operator new that a result could come from. Each block
+// escapes, so that the compiler may not leave its allocation out.
+void* volatile escaped = nullptr;
+
+TEST(AllocationProbe, SeesEveryFormOfNew) {
+  constexpr std::size_t kLarge = std::size_t{1} << 17;
+  struct alignas(64) Line {
+    char bytes[64];
+  };
+  const struct {
+    const char* form;
+    std::function<void()> run;
+  } forms[] = {
+      {"new",
+       [] {
+         void* p = ::operator new(kLarge);
+         escaped = p;
+         ::operator delete(p);
+       }},
+      {"nothrow",
+       [] {
+         void* p = ::operator new(kLarge, std::nothrow);
+         escaped = p;
+         ::operator delete(p);
+       }},
+      {"new[]",
+       [] {
+         char* p = new char[kLarge];
+         escaped = p;
+         delete[] p;
+       }},
+      {"aligned new[]",
+       [] {
+         Line* p = new Line[kLarge / sizeof(Line)];
+         escaped = p;
+         delete[] p;
+       }},
+      {"std::string",
+       [] {
+         std::string s(kLarge, 'x');
+         escaped = s.data();
+       }},
+  };
+  for (const auto& f : forms) {
+    SCOPED_TRACE(f.form);
+    probe::Arm();
+    f.run();
+    EXPECT_GE(probe::Disarm(), kLarge);
+  }
+}
 
 #ifdef MUMPS_HUGE_VIEW
 
