@@ -47,10 +47,6 @@ bool LongLine::Applies(const QLineEdit& box) {
          !box.style()->inherits("QStyleSheetStyle");
 }
 
-void LongLine::KeepLeftToRight(QLineEdit& box) {
-  Private(box)->control->setLayoutDirection(Qt::LeftToRight);
-}
-
 int LongLine::LineHeight(const QLineEdit& box, const QString& text, const QString& present) {
   const QFontMetrics fm = box.fontMetrics();
   if (font_ != box.font()) {

@@ -28,11 +28,6 @@ class LongLine {
   // by. Draws nothing and returns false where Applies is false.
   bool Paint(QLineEdit& box, const QStyleOptionFrame& panel);
 
-  // Lays `box`'s line out left to right from the start. The boxes hold no
-  // right-to-left letters, and otherwise each query on the line's
-  // positions reads the whole text to find its direction.
-  static void KeepLeftToRight(QLineEdit& box);
-
  private:
   // The height QLineEdit centres the line by: that of the text's glyphs
   // where they outgrow the font.

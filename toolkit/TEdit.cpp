@@ -1,6 +1,7 @@
 #include "TEdit.h"
 
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLocale>
 #include <QStyleOptionFrame>
 #include <QToolTip>
@@ -71,7 +72,11 @@ TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
   QFont plain;
   plain.setStyleStrategy(QFont::PreferNoShaping);
   setFont(plain);
-  LongLine::KeepLeftToRight(*this);
+  // The line's direction is left to right, set once: left to Qt, every
+  // query on the line's positions would read the whole text to find it.
+  // A direction key is the one public way to set it.
+  QKeyEvent leftToRight(QEvent::KeyPress, Qt::Key_Direction_L, Qt::NoModifier);
+  QLineEdit::keyPressEvent(&leftToRight);
 }
 
 std::string TEdit::Text() const {
@@ -113,11 +118,13 @@ void TEdit::focusOutEvent(QFocusEvent* event) {
   QLineEdit::focusOutEvent(event);
 }
 
+#if TOOLKIT_LONG_LINE
 void TEdit::paintEvent(QPaintEvent* event) {
   QStyleOptionFrame panel;
   initStyleOption(&panel);
   if (!long_line_.Paint(*this, panel)) QLineEdit::paintEvent(event);
 }
+#endif
 
 bool TEdit::event(QEvent* event) {
   return HandleEvent([&] { return QLineEdit::event(event); });

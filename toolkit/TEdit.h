@@ -7,7 +7,9 @@
 #include <string>
 #include <string_view>
 
+#if TOOLKIT_LONG_LINE
 #include "LongLine.h"
+#endif
 
 class TEdit : public QLineEdit {
   Q_OBJECT
@@ -19,7 +21,13 @@ class TEdit : public QLineEdit {
   // The longest text a box holds, in characters. Qt lays a line out no wider
   // than 8,388,607 pixels and draws the wrong part of anything longer; this
   // many of the widest glyph (under 16 pixels at the window's size) stay within it.
+  // Where Qt draws the whole line on every paint, half as many keep a
+  // keystroke in a full box within 50 ms.
+#if TOOLKIT_LONG_LINE
   static constexpr std::size_t MaxLength = std::size_t{1} << 19;
+#else
+  static constexpr std::size_t MaxLength = std::size_t{1} << 18;
+#endif
   // Qt's tab stops are 80 pixels apart, so a tab takes up to the room of this
   // many characters; a text of many tabs reaches the drawing limit sooner.
   static constexpr std::size_t TabWidth = 5;
@@ -34,21 +42,29 @@ class TEdit : public QLineEdit {
   // holds changes nothing (cursor, selection and undo stay; no signal).
   void SetText(std::string_view text);
 
-  QString AnnounceAs() const { return announce_as_; }
-  void SetAnnounceAs(const QString& name) { announce_as_ = name; }
+  QString AnnounceAs() const {
+    return announce_as_;
+  }
+  void SetAnnounceAs(const QString& name) {
+    announce_as_ = name;
+  }
 
  protected:
   bool event(QEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+#if TOOLKIT_LONG_LINE
   void paintEvent(QPaintEvent* event) override;
+#endif
 
  private:
   // The box lost the focus only because its window was deactivated, so it
   // gets it back when the window is reactivated: keep the selection then.
   bool kept_focus_ = false;
   QString announce_as_;
+#if TOOLKIT_LONG_LINE
   LongLine long_line_;
+#endif
 };
 
 #endif  // TOOLKIT_TEDIT_H

@@ -2,6 +2,7 @@
 // draw every text they accept, and say why they refuse an edit.
 #include <QImage>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QSignalSpy>
 #include <QToolTip>
 
@@ -21,6 +22,11 @@ class BoxTest : public FormFixture {
           break;
         }
     return inked;
+  }
+
+  // A count as the box's messages write it: 524,288.
+  static QString English(std::size_t n) {
+    return QLocale(QLocale::English).toString(static_cast<qulonglong>(n));
   }
 
   // Key presses that carry each character, as a keyboard layout or an input
@@ -140,7 +146,8 @@ class BoxTest : public FormFixture {
   void aRefusedEditSaysWhy_data() {
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<QString>("length");  // with the box's "ABC"
-    QTest::newRow("too long") << QString(int(TEdit::MaxLength) + 1, 'x') << "524,292";
+    QTest::newRow("too long") << QString(int(TEdit::MaxLength) + 1, 'x')
+                              << English(TEdit::MaxLength + 1 + 3);
     QTest::newRow("too many tabs") << QString(110000, '\t') << "550,003";
   }
   void aRefusedEditSaysWhy() {
@@ -151,8 +158,9 @@ class BoxTest : public FormFixture {
     QTest::keyClick(form->Edit8, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(form->Edit8->text(), QString("ABC"));
     QVERIFY(QToolTip::isVisible());
-    QVERIFY2(QToolTip::text().contains("524,288") && QToolTip::text().contains(length),
-             qPrintable(QToolTip::text()));
+    QVERIFY2(
+        QToolTip::text().contains(English(TEdit::MaxLength)) && QToolTip::text().contains(length),
+        qPrintable(QToolTip::text()));
     QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), 10000);  // it goes by itself
   }
 
