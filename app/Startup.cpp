@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+#if MUMPSEX_HAVE_XCB
+#include <xcb/xcb.h>
+#endif
+
 namespace {
 
 // Until the toolkit has a display, Qt reports one it cannot open in several
@@ -19,11 +23,18 @@ struct Held {
 };
 std::vector<Held> held;  // platform warnings, passed on once the display is open
 
-// True when the platform's own warnings say the display could not be reached.
-bool HeldSayConnectFailed() {
-  for (const Held& h : held)
-    if (h.message.startsWith(QStringLiteral("could not connect to display"))) return true;
-  return false;
+// Whether the X display that DISPLAY names accepts a connection, asked as
+// Qt's xcb platform asks it. Qt's own warnings differ from one version to
+// the next; this answer does not.
+bool DisplayOpens() {
+#if MUMPSEX_HAVE_XCB
+  xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+  const bool opens = xcb_connection_has_error(connection) == 0;
+  xcb_disconnect(connection);
+  return opens;
+#else
+  return true;
+#endif
 }
 
 // The one line for the usual causes. A failure that is not the display's (a
@@ -33,14 +44,12 @@ std::string StartupProblem() {
   const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
   if (!platform.isEmpty() && !platform.startsWith(QStringLiteral("xcb")))
     return "cannot start the Qt platform '" + platform.toStdString() + "'";
-  if (!HeldSayConnectFailed()) {
-    std::string problem = "cannot start the Qt platform 'xcb'";
-    for (const Held& h : held) problem += "\n  " + h.category + ": " + h.message.toStdString();
-    return problem;
-  }
   const QString display = qEnvironmentVariable("DISPLAY");
   if (display.isEmpty()) return "cannot open a display: DISPLAY is not set";
-  return "cannot open the display '" + display.toStdString() + "'";
+  if (!DisplayOpens()) return "cannot open the display '" + display.toStdString() + "'";
+  std::string problem = "cannot start the Qt platform 'xcb'";
+  for (const Held& h : held) problem += "\n  " + h.category + ": " + h.message.toStdString();
+  return problem;
 }
 
 void StartupMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
