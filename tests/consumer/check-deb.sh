@@ -17,10 +17,8 @@ trap 'rm -rf "$scratch"' EXIT
 lintian --fail-on error,warning --info "$program" "$library"
 
 dpkg-deb -x "$program" "$scratch/program"
-# desktop-file-validate fails on errors only; a warning fails here too.
-said=$(desktop-file-validate "$scratch/program/usr/share/applications/org.mumpsex.Mumpsex.desktop")
-[ -z "$said" ] || { echo "$said"; exit 1; }
-appstreamcli validate --no-net --strict \
+"$(dirname "$0")/validate-desktop.sh" \
+  "$scratch/program/usr/share/applications/org.mumpsex.Mumpsex.desktop" \
   "$scratch/program/usr/share/metainfo/org.mumpsex.Mumpsex.metainfo.xml"
 
 root=$scratch/library

@@ -17,7 +17,7 @@ for file in bin/mumpsex share/applications/org.mumpsex.Mumpsex.desktop \
     share/man/man1/mumpsex.1.gz share/doc/mumpsex/copyright share/doc/libmumpsex-dev/changelog.gz; do
   [ -e "$prefix/$file" ] || { echo "not installed: $file"; exit 1; }
 done
-desktop-file-validate "$prefix/share/applications/org.mumpsex.Mumpsex.desktop"
-appstreamcli validate --no-net "$prefix/share/metainfo/org.mumpsex.Mumpsex.metainfo.xml"
+"$(dirname "$0")/validate-desktop.sh" "$prefix/share/applications/org.mumpsex.Mumpsex.desktop" \
+  "$prefix/share/metainfo/org.mumpsex.Mumpsex.metainfo.xml"
 
 "$(dirname "$0")/consume.sh" "$prefix" "$source" "$scratch"
