@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
-scripts/ensure-packages.sh cmake ninja-build clang libclang-rt-14-dev
+scripts/ensure-packages.sh cmake ninja-build clang libclang-rt-dev
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DMUMPS_BUILD_APP=OFF -DMUMPS_BUILD_TESTS=OFF -DMUMPS_BUILD_FUZZ=ON >/dev/null
 cmake --build build-fuzz

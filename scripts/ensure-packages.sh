@@ -1,16 +1,32 @@
 #!/usr/bin/env bash
 # Installs those of the Debian packages named as arguments that are missing:
 # as root directly, otherwise through sudo. Does nothing when all are there.
+# A package this release's archive does not have is named, with what it is
+# for, before apt is asked for anything.
 set -euo pipefail
+source "$(dirname "$0")/packages.sh"
 missing=()
 for package in "$@"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
     missing+=("$package")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
-echo "Installing ${missing[*]}"
 as_root=()
 [ "$(id -u)" -eq 0 ] || as_root=(sudo)
 "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+absent=()
+for package in "${missing[@]}"; do
+  apt-cache show --no-all-versions "$package" >/dev/null 2>&1 || absent+=("$package")
+done
+if [ ${#absent[@]} -gt 0 ]; then
+  release=$(. /etc/os-release && echo "${PRETTY_NAME:-this system}")
+  echo "Not in the package archive of $release, as apt sees it:" >&2
+  for package in "${absent[@]}"; do
+    echo "  $package, for ${package_use[$package]:-what the script that asked needs}" >&2
+  done
+  echo "scripts/packages.sh names them; give it this release's names, or check apt's sources." >&2
+  exit 1
+fi
+echo "Installing ${missing[*]}"
 "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
   apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,20 +1,40 @@
 # The Debian packages the scripts install, sourced by run.sh and test.sh.
+# Each is named as Debian 12 and 13 both have it: where a package's name
+# carries a version (the clang runtime, say), the name without one, which
+# follows the release's default, is used instead. package_use says what each
+# is for, which ensure-packages.sh tells when a release lacks one.
+declare -A package_use=(
+  [cmake]="building" [ninja-build]="building" [g++]="building"
+  [qt6-base-dev]="the window (Qt 6 Widgets)" [qt6-base-dev-tools]="the window (Qt's moc and uic)"
+  [qt6-base-private-dev]="drawing long texts in view only, and the accessibility test"
+  [libxcb1-dev]="the start-up's own check of the X display"
+  [fonts-liberation]="the window's font"
+  [libgtest-dev]="the library's tests" [libbenchmark-dev]="the benchmarks"
+  [clang]="the sanitizer build and the fuzz targets"
+  [libclang-rt-dev]="the sanitizer build and the fuzz targets (clang's runtime for the default clang)"
+  [pkgconf]="the pkg-config consumer check"
+  [desktop-file-utils]="validating the desktop entry" [appstream]="validating the AppStream record"
+  [dpkg-dev]="making the .deb packages" [file]="making the .deb packages (dpkg-shlibdeps)"
+  [lintian]="checking the .deb packages"
+  [xvfb]="the window's checks on a display" [xauth]="the window's checks on a display"
+  [dbus-daemon]="the screen reader's check (a private D-Bus session)"
+  [at-spi2-core]="the screen reader's check (AT-SPI)"
+  [python3-pyatspi]="the screen reader's check (AT-SPI from Python)"
+  [fonts-urw-base35]="the drawing test (a symbol font)"
+  [g++-aarch64-linux-gnu]="the aarch64 build" [g++-s390x-linux-gnu]="the s390x build"
+  [g++-i686-linux-gnu]="the i686 build" [qemu-user-static]="running the other processors' tests"
+  [g++-mingw-w64-x86-64-posix]="the Windows build" [wine]="running the Windows tests"
+  [wine64]="running the Windows tests" [googletest]="the cross builds' tests (GoogleTest's sources)"
+)
 # To build and test the library for other processors and for Windows: the
 # cross compilers, the emulators that run their programs, GoogleTest's sources.
 cross_packages=(g++-aarch64-linux-gnu g++-s390x-linux-gnu g++-i686-linux-gnu qemu-user-static
   g++-mingw-w64-x86-64-posix wine wine64 googletest)
-# To build and start the window (the boxes draw long texts through Qt's
-# line edit internals, whose headers come apart):
-window_packages=(cmake ninja-build g++ qt6-base-dev qt6-base-private-dev qt6-base-dev-tools fonts-liberation)
-# Added for the tests:
-# (Google Benchmark, so that the benchmarks are built too; clang and its
-# runtimes for the sanitizer build and the fuzz targets; pkg-config and the
-# desktop file validators for the installed tree; dpkg-dev and file to make
-# the .deb packages with their dependencies, lintian to check them; Xvfb,
-# D-Bus and AT-SPI for the screen reader's view of the window; a symbol
-# font, whose missing letters come from other fonts, for the drawing test;
-# the cross builds').
-test_packages=("${window_packages[@]}" libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
+# To build and start the window.
+window_packages=(cmake ninja-build g++ qt6-base-dev qt6-base-private-dev qt6-base-dev-tools
+  libxcb1-dev fonts-liberation)
+# Added for the tests.
+test_packages=("${window_packages[@]}" libgtest-dev libbenchmark-dev clang libclang-rt-dev
   pkgconf desktop-file-utils appstream dpkg-dev file
   xvfb xauth dbus-daemon at-spi2-core python3-pyatspi lintian fonts-urw-base35
   "${cross_packages[@]}")
