@@ -7,7 +7,9 @@
 # is made anew, and every process started inside ends with the run.
 # Needs root (debootstrap, chroot), and asks sudo for it otherwise.
 # Usage: scripts/release-test.sh RELEASE [COMMAND]   e.g. trixie, bookworm, sid
-#   COMMAND runs in the clone instead of ./test.sh.
+#   COMMAND runs in the clone instead of ./test.sh. A mirror that serves a
+#   snapshot of the archive has, for releases that move (sid), a Release
+#   file past its date: MUMPSEX_SNAPSHOT_MIRROR=1 lets apt take it.
 set -euo pipefail
 release=${1:?"name a Debian release: bookworm, trixie or sid"}
 command=${2:-./test.sh}
@@ -47,6 +49,9 @@ tar -C "$run" -xzf "$base"
 git clone -q "$top" "$run/src"
 git -C "$run/src" checkout -q --detach "$(git -C "$top" rev-parse HEAD)"
 cp /etc/resolv.conf "$run/etc/resolv.conf"
+if [ -n "${MUMPSEX_SNAPSHOT_MIRROR:-}" ]; then
+  echo 'Acquire::Check-Valid-Until "false";' >"$run/etc/apt/apt.conf.d/99snapshot-mirror"
+fi
 echo "== $command in a bare Debian '$release', at $(git -C "$top" log -1 --format='%h %s')"
 # A mount namespace of its own, so that nothing stays mounted, and a process
 # namespace, so that nothing started inside outlives the run.
