@@ -12,6 +12,9 @@ include(CMakePushCheckState)
 
 function(mumps_qt_private module header result)
   if(Qt6_VERSION VERSION_GREATER_EQUAL 6.10 AND NOT TARGET Qt6::${module}Private)
+    # Qt warns that private modules change between versions: known, and why
+    # the callers check what they use.
+    set(QT_NO_PRIVATE_MODULE_WARNING ON)
     find_package(Qt6 QUIET COMPONENTS ${module}Private)
   endif()
   set(found FALSE)

@@ -65,6 +65,7 @@ unshare --mount --propagation private --pid --fork bash -c '
   mount -t sysfs sys "$run/sys"
   mount -t tmpfs tmp "$run/tmp"
   mount --bind "$archives" "$run/var/cache/apt/archives"
+  chroot "$run" chown _apt:root /var/cache/apt/archives/partial  # where apt downloads, as _apt
   exec chroot "$run" /usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
     HOME=/root LANG=C.UTF-8 CI=true /bin/bash -c "cd /src && $command"
 ' _ "$run" "$cache/$release-archives" "$command" || status=$?
