@@ -5,8 +5,8 @@
 
 #include "Accessible.h"
 #include "MainIcon.h"
-#include "Mumps.h"
 #include "TApplication.h"
+#include "mumpsex/Mumps.h"
 
 TForm1* Form1 = nullptr;
 

@@ -21,8 +21,8 @@
 #include <immintrin.h>
 #endif
 
-#include "Mumps.h"
 #include "TestValues.h"
+#include "mumpsex/Mumps.h"
 
 namespace {
 

@@ -13,10 +13,10 @@
 #include <limits>
 #include <string>
 
-#include "Mumps.h"
 #include "Mumpsex.h"
 #include "Startup.h"
 #include "TApplication.h"
+#include "mumpsex/Mumps.h"
 
 namespace {
 

@@ -15,17 +15,20 @@
 #include <string>
 
 #include "Model.h"
-#include "Mumps.h"
 #include "Scan.h"
+#include "mumpsex/Mumps.h"
 
 class Draw {
  public:
   // Each input also picks the scan kernels it runs on, among those the
   // processor has, so that every kernel meets the model.
   Draw(const std::uint8_t* data, std::size_t size) : in_(data, size) {
-    using Mumps::detail::Kernel;
-    const auto kernel = static_cast<Kernel>(in_.ConsumeIntegralInRange(0, 4));
-    Mumps::detail::UseKernel(Mumps::detail::KernelSupported(kernel) ? kernel : Kernel::Scalar);
+    using namespace Mumps::detail;
+    Kernel supported[std::size(kAllKernels)];
+    std::size_t count = 0;
+    for (const Kernel k : kAllKernels)
+      if (KernelSupported(k)) supported[count++] = k;
+    UseKernel(supported[in_.ConsumeIntegralInRange<std::size_t>(0, 5) % count]);
   }
 
   std::string Text(std::size_t max_length = 48) {

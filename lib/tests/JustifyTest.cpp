@@ -5,8 +5,8 @@
 #include <string>
 
 #include "AllocationProbe.h"
-#include "Mumps.h"
 #include "TestValues.h"
+#include "mumpsex/Mumps.h"
 
 using namespace Mumps;
 using namespace testvalues;

@@ -12,8 +12,8 @@
 #include <string_view>
 
 #include "AllocationProbe.h"
-#include "Mumps.h"
 #include "TestValues.h"
+#include "mumpsex/Mumps.h"
 
 #if defined(__unix__) && UINTPTR_MAX > 0xFFFFFFFFu
 #include <sys/mman.h>

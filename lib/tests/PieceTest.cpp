@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "Model.h"
-#include "Mumps.h"
 #include "TestValues.h"
+#include "mumpsex/Mumps.h"
 
 using namespace Mumps;
 using namespace testvalues;

@@ -11,8 +11,13 @@
 #include <string_view>
 #include <vector>
 
-#include "Mumps.h"
+#if defined(__unix__)
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
+
 #include "Scan.h"
+#include "mumpsex/Mumps.h"
 
 using namespace Mumps::detail;
 
@@ -21,26 +26,11 @@ namespace {
 constexpr std::size_t kWidest = 64;  // the AVX-512 maps' blocks
 constexpr std::size_t kLongest = 3 * kWidest + 1;
 
-const char* Name(Kernel k) {
-  switch (k) {
-    case Kernel::Scalar:
-      return "Scalar";
-    case Kernel::Sse2:
-      return "Sse2";
-    case Kernel::Avx2:
-      return "Avx2";
-    case Kernel::Avx2Bmi2:
-      return "Avx2Bmi2";
-    case Kernel::Avx512:
-      return "Avx512";
-  }
-  return "?";
-}
-
 class ScanKernel : public testing::TestWithParam<Kernel> {
  protected:
   void SetUp() override {
-    if (!KernelSupported(GetParam())) GTEST_SKIP() << "this processor lacks " << Name(GetParam());
+    if (!KernelSupported(GetParam()))
+      GTEST_SKIP() << "this processor lacks " << KernelName(GetParam());
     before_ = ActiveKernel();
     UseKernel(GetParam());
   }
@@ -314,6 +304,81 @@ TEST_P(ScanKernel, StreamsLongMapsPastTheCaches) {
   }
 }
 
+#if defined(__unix__)
+// Two pages, one of them inaccessible: a text against the boundary between
+// them faults at the first byte read past its end, or before its start.
+class Fence {
+ public:
+  Fence() : page_(static_cast<std::size_t>(sysconf(_SC_PAGESIZE))) {
+    void* p = mmap(nullptr, 2 * page_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    base_ = p == MAP_FAILED ? nullptr : static_cast<char*>(p);
+  }
+  ~Fence() {
+    if (base_ != nullptr) munmap(base_, 2 * page_);
+  }
+  bool Ready() const { return base_ != nullptr; }
+  // Room for n bytes that end at the boundary, or that begin at it.
+  char* Place(std::size_t n, bool at_end) {
+    mprotect(base_, page_, at_end ? PROT_READ | PROT_WRITE : PROT_NONE);
+    mprotect(base_ + page_, page_, at_end ? PROT_NONE : PROT_READ | PROT_WRITE);
+    return at_end ? base_ + page_ - n : base_ + page_;
+  }
+
+ private:
+  std::size_t page_;
+  char* base_ = nullptr;
+};
+
+TEST_P(ScanKernel, ReadsAndWritesNothingPastEitherEndOfTheText) {
+  Fence text_fence, out_fence;
+  if (!text_fence.Ready() || !out_fence.Ready()) GTEST_SKIP() << "cannot map pages";
+  const Table tables[] = {Tables()[3], Tables()[4], Tables()[9]};  // A-Z, A-Z and Q, random
+  for (const bool at_end : {true, false}) {
+    for (std::size_t n = 0; n <= 320; ++n) {
+      SCOPED_TRACE(std::to_string(n) + (at_end ? " bytes before the fence" : " bytes after it"));
+      const std::string text = Random(n, "^aQ\xFF");
+      char* p = text_fence.Place(n, at_end);
+      std::memcpy(p, text.data(), n);
+      ASSERT_EQ(K().count(p, n, '^'), static_cast<std::size_t>(std::count(p, p + n, '^')));
+      const std::size_t count = K().count(p, n, 'a');
+      for (std::uint64_t k = 1; k <= count + 1; k += 1 + count / 4) {
+        std::uint64_t found = 0;
+        const std::size_t want = k <= count ? [&] {
+          std::size_t i = 0;
+          for (std::uint64_t seen = 0;; ++i)
+            if (p[i] == 'a' && ++seen == k) return i;
+        }() : npos;
+        ASSERT_EQ(K().nth(p, n, 'a', k, &found), want) << "k " << k;
+      }
+      if (n >= 64) {
+        std::uint64_t want = 0;
+        for (int i = 0; i < 64; ++i) want |= std::uint64_t{p[n - 64 + i] == '^'} << i;
+        ASSERT_EQ(K().mask64(p + n - 64, '^'), want);
+      }
+      // A needle that ends the text, and one that is nowhere.
+      for (const std::size_t size : {std::size_t{2}, std::size_t{5}, std::size_t{33}}) {
+        if (n < size) continue;
+        const std::string_view s(p, n);
+        const std::string at_the_end(s.substr(n - size));
+        ASSERT_EQ(FindText(s, Needle(at_the_end), 0), s.find(at_the_end)) << "needle " << size;
+        ASSERT_EQ(FindText(s, Needle(std::string(size, 'z')), 0), npos) << "needle " << size;
+      }
+      for (const Table& t : tables) {
+        const ByteMap map = MapOf(t);
+        auto* out = reinterpret_cast<unsigned char*>(out_fence.Place(n, at_end));
+        const auto* in = reinterpret_cast<const unsigned char*>(p);
+        std::string want;
+        for (std::size_t i = 0; i < n; ++i)
+          if (const int to = t.to[in[i]]; to >= 0) want += static_cast<char>(to);
+        const std::size_t made =
+            map.deletes ? K().map_delete(map, in, n, out) : (K().map(map, in, n, out), n);
+        ASSERT_EQ(std::string_view(reinterpret_cast<char*>(out), made), want) << t.name;
+      }
+    }
+  }
+}
+#endif
+
 TEST_P(ScanKernel, LibraryAgreesAcrossKernels) {
   // The public functions on one text, the same whichever kernel runs them.
   std::string text;
@@ -336,11 +401,11 @@ TEST_P(ScanKernel, LibraryAgreesAcrossKernels) {
   EXPECT_EQ(n, Mumps::PieceCount(text, "^"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Kernels, ScanKernel,
-                         testing::Values(Kernel::Scalar, Kernel::Sse2, Kernel::Avx2,
-                                         Kernel::Avx2Bmi2, Kernel::Avx512),
+INSTANTIATE_TEST_SUITE_P(Kernels, ScanKernel, testing::ValuesIn(kAllKernels),
                          [](const testing::TestParamInfo<Kernel>& info) {
-                           return Name(info.param);
+                           std::string name = KernelName(info.param);
+                           name.erase(std::remove(name.begin(), name.end(), '-'), name.end());
+                           return name;
                          });
 
 // The filter's two places: the rarest byte's first, then the first of the

@@ -8,8 +8,8 @@
 
 #include "AllocationProbe.h"
 #include "Model.h"
-#include "Mumps.h"
 #include "TestValues.h"
+#include "mumpsex/Mumps.h"
 
 using namespace Mumps;
 using namespace testvalues;

@@ -11,6 +11,6 @@ cmake --build "$scratch/by-cmake" >/dev/null
 "$scratch/by-cmake/consumer"
 pc_dir=$(dirname "$(find "$prefix" -name mumpsex.pc)")
 # shellcheck disable=SC2046  # the flags are meant to split
-c++ -std=c++17 "$source/main.cpp" $(PKG_CONFIG_PATH=$pc_dir pkg-config --cflags --libs mumpsex) \
+c++ -std=c++17 "$source/main.cpp" "$source/compat.cpp" $(PKG_CONFIG_PATH=$pc_dir pkg-config --cflags --libs mumpsex) \
   -o "$scratch/by-pkg-config"
 "$scratch/by-pkg-config"

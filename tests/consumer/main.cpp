@@ -1,9 +1,11 @@
 // Uses the installed library and fails unless its results are right.
-#include <Mumps.h>
+#include <mumpsex/Mumps.h>
 
 #include <cstdio>
 #include <string>
 #include <string_view>
+
+bool OldIncludeWorks();
 
 int main() {
   const std::string s = "ABC^DEF^GHI";
@@ -16,7 +18,7 @@ int main() {
   for (std::string_view piece : Mumps::Pieces(s, "^")) joined.append(piece).append("|");
   std::string record = s;
   Mumps::SetPieceInPlace(record, "^", 2, "XY");
-  right = right && joined == "ABC|DEF|GHI|" && record == "ABC^XY^GHI";
+  right = right && joined == "ABC|DEF|GHI|" && record == "ABC^XY^GHI" && OldIncludeWorks();
   std::puts(right ? "consumer: results as expected" : "consumer: WRONG results");
   return right ? 0 : 1;
 }

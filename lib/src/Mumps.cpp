@@ -1,4 +1,4 @@
-#include "Mumps.h"
+#include "mumpsex/Mumps.h"
 
 #include <algorithm>
 #include <array>
@@ -9,7 +9,6 @@
 #include <utility>
 
 #include "Scan.h"
-#include "ScanKernels.h"
 
 namespace Mumps {
 
@@ -286,7 +285,7 @@ namespace {
 // One window's delimiters: inline where SSE2 is sure to be there, as the
 // walk takes windows one at a time.
 inline std::uint64_t Mask64(const char* p, char c) {
-#ifdef MUMPS_PIECES_SSE2
+#ifdef MUMPSEX_INTERNAL_SSE2
   return detail::Window64(p, c);
 #else
   return detail::K().mask64(p, c);
@@ -303,11 +302,10 @@ inline std::uint64_t Mask64(const char* p, char c) {
 }
 }  // namespace
 
-PieceRange::iterator::Found PieceRange::iterator::NextDelimiter(const char* text, std::size_t size,
-                                                                const char* delim,
-                                                                std::size_t delim_size,
-                                                                std::size_t from, std::size_t base,
-                                                                std::size_t scanned) {
+detail::PieceWalk::Found detail::PieceWalk::NextDelimiter(const char* text, std::size_t size,
+                                                          const char* delim, std::size_t delim_size,
+                                                          std::size_t from, std::size_t base,
+                                                          std::size_t scanned) {
   if (delim_size != 1) {
     if (delim_size == 0) return {size, base, scanned, 0};
     const std::string_view d(delim, delim_size);
@@ -495,6 +493,10 @@ std::string JustifyR(std::string_view S, std::int64_t Width, std::int64_t Limit)
     }
     return static_cast<std::size_t>(spaces) + S.size();
   });
+}
+
+const char* ActiveKernelName() {
+  return detail::KernelName(detail::ActiveKernel());
 }
 
 }  // namespace Mumps

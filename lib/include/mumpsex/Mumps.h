@@ -19,37 +19,14 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <iterator>
 #include <string>
 #include <string_view>
 
-// The piece walk finds its delimiters 64 bytes at a time inline, where SSE2
-// is sure to be there, so that a step past a window costs no call.
-#if defined(__SSE2__) || defined(_M_X64)
-#include <emmintrin.h>
-#define MUMPS_PIECES_SSE2 1
-#endif
+#include "internal/find.h"
+#include "internal/pieces.h"
 
 namespace Mumps {
-
-#ifdef MUMPS_PIECES_SSE2
-namespace detail {
-// Not part of the interface: the piece walk's and the library's own.
-// Bit i set when p[i] equals the needle's byte, for the 16 bytes at p.
-inline unsigned EqMask16(const char* p, __m128i needle) {
-  return static_cast<unsigned>(_mm_movemask_epi8(
-      _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), needle)));
-}
-// Bit i set when p[i] == c, for the 64 bytes at p.
-inline std::uint64_t Window64(const char* p, char c) {
-  const __m128i needle = _mm_set1_epi8(c);
-  return std::uint64_t{EqMask16(p, needle)} | std::uint64_t{EqMask16(p + 16, needle)} << 16 |
-         std::uint64_t{EqMask16(p + 32, needle)} << 32 |
-         std::uint64_t{EqMask16(p + 48, needle)} << 48;
-}
-}  // namespace detail
-#endif
 
 // The longest text a function returns: positions in it fit a signed 32-bit
 // integer. A longer result is refused with std::length_error before any of it
@@ -110,18 +87,9 @@ class PieceRange {
     using iterator_concept = std::forward_iterator_tag;
 
     iterator() = default;
-    std::string_view operator*() const { return {text_ + begin_, end_ - begin_}; }
+    std::string_view operator*() const { return walk_.Piece(); }
     iterator& operator++() {
-      if (mask_ != 0) {
-        // A delimiter of one character ends the piece, and another waits.
-        begin_ = end_ + 1;
-        end_ = NextFromMask();
-      } else if (end_ == size_) {
-        begin_ = kEnd;
-      } else {
-        begin_ = end_ + delim_size_;
-        end_ = NextWindow();
-      }
+      walk_.Advance();
       return *this;
     }
     iterator operator++(int) {
@@ -129,95 +97,20 @@ class PieceRange {
       ++*this;
       return before;
     }
-    friend bool operator==(const iterator& a, const iterator& b) { return a.begin_ == b.begin_; }
-    friend bool operator!=(const iterator& a, const iterator& b) { return a.begin_ != b.begin_; }
+    friend bool operator==(const iterator& a, const iterator& b) {
+      return a.walk_.Place() == b.walk_.Place();
+    }
+    friend bool operator!=(const iterator& a, const iterator& b) { return !(a == b); }
 
    private:
     friend class PieceRange;
-    static constexpr std::size_t kEnd = static_cast<std::size_t>(-1);
-    iterator(std::string_view text, std::string_view delim)
-        : text_(text.data()),
-          delim_(delim.data()),
-          size_(text.size()),
-          delim_size_(delim.size()),
-          begin_(0) {
-      end_ = Next(0);
-    }
-    // The delimiter in the 64 bytes at base_ that the mask holds next (only
-    // a one-character delimiter has a mask).
-    std::size_t NextFromMask() {
-#if defined(__GNUC__)
-      const auto bit = static_cast<std::size_t>(static_cast<unsigned>(__builtin_ctzll(mask_)));
-#else
-      std::size_t bit = 0;
-      while ((mask_ >> bit & 1) == 0) ++bit;
-#endif
-      mask_ &= mask_ - 1;
-      return base_ + bit;
-    }
-    // The search past the mask, for where the next delimiter at or after
-    // `from` begins (size_ if none). It takes and gives the iterator's state
-    // by value, so that the iterator's address never escapes and a loop can
-    // keep it in registers.
-    struct Found {
-      std::size_t at, base, scanned;
-      std::uint64_t mask;
-    };
-    static Found NextDelimiter(const char* text, std::size_t size, const char* delim,
-                               std::size_t delim_size, std::size_t from, std::size_t base,
-                               std::size_t scanned);
-    // The end of the piece at begin_ once the mask is spent: the next whole
-    // window, inline, which holds it when pieces are short; past that, the
-    // search out of line. The bytes from begin_ to scanned_ hold no
-    // delimiter, so the window starts at scanned_: its place does not wait
-    // on the last piece's end, and the processor can run windows ahead.
-    std::size_t NextWindow() {
-#ifdef MUMPS_PIECES_SSE2
-      if (delim_size_ == 1) {
-        const std::size_t w = scanned_, left = size_ - w;
-        if (left >= 64) {
-          const std::uint64_t m = detail::Window64(text_ + w, *delim_);
-          scanned_ = w + 64;
-          if (m != 0) {
-            base_ = w;
-            mask_ = m;
-            return NextFromMask();
-          }
-        } else if (left == 0) {
-          return size_;
-        }
-      }
-#endif
-      return Next(begin_);
-    }
-    std::size_t Next(std::size_t from) {
-      const Found found = NextDelimiter(text_, size_, delim_, delim_size_, from, base_, scanned_);
-      base_ = found.base;
-      scanned_ = found.scanned;
-      mask_ = found.mask;
-      return found.at;
-    }
-
-    const char* text_ = nullptr;
-    const char* delim_ = nullptr;
-    std::size_t size_ = 0, delim_size_ = 0;
-    std::size_t begin_ = kEnd, end_ = 0;  // the current piece
-    // For a one-character delimiter: those not yet passed in the bytes
-    // [base_, scanned_), as bits from base_. For a longer one, base_ and
-    // scanned_ hold instead the two of its places that filter the search,
-    // chosen at the first search (equal until then): the iterator stays
-    // small enough for loops to keep it in registers.
-    std::size_t base_ = 0, scanned_ = 0;
-    std::uint64_t mask_ = 0;
+    iterator(std::string_view text, std::string_view delim) : walk_(text, delim) {}
+    detail::PieceWalk walk_;
   };
 
   PieceRange(std::string_view S, std::string_view Delim) : s_(S), d_(Delim) {}
-  iterator begin() const {
-    return iterator(s_, d_);
-  }
-  iterator end() const {
-    return iterator();
-  }
+  iterator begin() const { return iterator(s_, d_); }
+  iterator end() const { return iterator(); }
 
  private:
   std::string_view s_, d_;
@@ -294,29 +187,16 @@ std::string JustifyL(std::string_view S, std::int64_t Width, std::int64_t Limit 
 //   JustifyR("ABC", 5) == "ABC  ";  JustifyR("ABC", 2) == " ABC";  JustifyR("A B", 4) == "A "
 std::string JustifyR(std::string_view S, std::int64_t Width, std::int64_t Limit = MaxTextLength);
 
+// The scan kernels the functions run on, by name: "scalar", "sse2", "avx2",
+// "avx2-bmi2", "avx512" or "neon". The best this processor has, unless the
+// environment variable MUMPSEX_KERNEL, read at the first call into the
+// library, names another that it runs; a name it cannot run is reported
+// on standard error once, and the best is used. For bug reports and
+// benchmarks: every kernel gives the same results.
+//   ActiveKernelName() == std::string_view("avx2")  // on most x86-64 processors
+const char* ActiveKernelName();
+
 // ---- Inline parts of the functions above: not part of the interface ----
-
-namespace detail {
-// Texts up to this size are searched without choosing the needle's bytes.
-inline constexpr std::size_t kShortFind = 64;
-
-// FindText's parts out of line: the search of a short S from a place `at` of
-// Sub's first byte, Sub at least 2 bytes long; and that of a long S.
-std::size_t FindAt(std::string_view S, std::string_view Sub, std::size_t at);
-std::size_t FindLong(std::string_view S, std::string_view Sub, std::size_t from);
-
-// Offset of the leftmost Sub in S at or after `from`, npos if none; Sub is
-// not empty. Inline because on a record most searches end at memchr's first
-// answer, where a call into the library would cost a good part of the search.
-inline std::size_t FindText(std::string_view S, std::string_view Sub, std::size_t from) {
-  if (from > S.size() || S.size() - from < Sub.size()) return std::string_view::npos;
-  if (S.size() - from > kShortFind) return FindLong(S, Sub, from);
-  const void* hit = std::memchr(S.data() + from, Sub[0], S.size() - Sub.size() - from + 1);
-  if (hit == nullptr) return std::string_view::npos;
-  const auto at = static_cast<std::size_t>(static_cast<const char*>(hit) - S.data());
-  return Sub.size() == 1 ? at : FindAt(S, Sub, at);
-}
-}  // namespace detail
 
 inline std::int64_t PosText(std::string_view Sub, std::string_view S) {
   if (Sub.empty()) return 0;

@@ -1,16 +1,19 @@
-// Byte scanning and mapping behind the library's functions. Not part of the
-// public interface: its users are the library and the library's own tests.
-#ifndef MUMPS_SCAN_H
-#define MUMPS_SCAN_H
+// What every scan kernel is given and gives: the needle and byte map it
+// works on, the table of its functions, and the choice among the tables
+// (Dispatch.cpp). Private to the library and its tests; the kernels include
+// this, never the public header.
+#ifndef MUMPS_SCAN_KERNELS_H
+#define MUMPS_SCAN_KERNELS_H
 
 #include <array>
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <string_view>
 
-#include "Mumps.h"
+#include "Target.h"
+#include "mumpsex/internal/find.h"
+#include "mumpsex/internal/simd.h"
 
 namespace Mumps::detail {
 
@@ -87,32 +90,28 @@ struct Kernels {
 // The instruction sets the kernels are written for. Avx2Bmi2 is Avx2 with
 // PDEP to pick the k-th delimiter of a mask, chosen where PDEP is fast;
 // Avx512 is Avx2Bmi2 with the k-th delimiter, the search's front and the
-// byte maps in AVX-512 (BW, VBMI and VBMI2).
-enum class Kernel { Scalar, Sse2, Avx2, Avx2Bmi2, Avx512 };
+// byte maps in AVX-512 (BW, VBMI and VBMI2). Neon is aarch64's.
+enum class Kernel { Scalar, Sse2, Avx2, Avx2Bmi2, Avx512, Neon };
+inline constexpr Kernel kAllKernels[] = {Kernel::Scalar,   Kernel::Sse2,   Kernel::Avx2,
+                                         Kernel::Avx2Bmi2, Kernel::Avx512, Kernel::Neon};
 
 // Whether this processor runs `kernel`.
 bool KernelSupported(Kernel kernel);
-// The kernels in use: the best the processor has, unless UseKernel chose.
+// The kernels in use: the best the processor has, or the one MUMPSEX_KERNEL
+// names, unless UseKernel chose.
 Kernel ActiveKernel();
 // Switches every later call to `kernel`, which must be supported. For tests,
 // which compare the kernels; not to be called while other threads scan.
 void UseKernel(Kernel kernel);
+// The kernel's name, as MUMPSEX_KERNEL takes it: "scalar", "avx2-bmi2".
+const char* KernelName(Kernel kernel);
 
 extern std::atomic<const Kernels*> active_kernels;
 inline const Kernels& K() {
   return *active_kernels.load(std::memory_order_relaxed);
 }
 
-// Number of bytes equal to c in [p, p + n).
-inline std::size_t CountByte(const char* p, std::size_t n, char c) {
-  return K().count(p, n, c);
-}
-
-// FindText on a needle whose bytes are chosen already (the string_view form
-// is in Mumps.h, inline in Find and PosText).
-std::size_t FindText(std::string_view s, const Needle& sub, std::size_t from);
-
-#ifdef MUMPS_PIECES_SSE2
+#ifdef MUMPSEX_INTERNAL_SSE2
 // Bit i set when p[i] == c, for a text of 16 to 64 bytes: 16 at a time, the
 // last 16 reaching back over bytes already masked.
 inline std::uint64_t Mask16To64(const char* p, std::size_t n, char c) {
@@ -125,70 +124,18 @@ inline std::uint64_t Mask16To64(const char* p, std::size_t n, char c) {
 }
 #endif
 
-// Offset in s of the first c at or after `from` (< s.size()), or npos.
-inline std::size_t NextByte(std::string_view s, std::size_t from, char c) {
-#ifdef MUMPS_PIECES_SSE2
-  // One window before memchr: the end of a piece is seldom far, and a
-  // window costs less than the call. Near the end it reaches back instead;
-  // a record shorter than a window is masked whole.
-  if (s.size() >= 64) {
-    const std::size_t w = from < s.size() - 64 ? from : s.size() - 64;
-    if (const std::uint64_t m = Window64(s.data() + w, c) >> (from - w); m != 0)
-      return from + static_cast<std::size_t>(__builtin_ctzll(m));
-    if (w + 64 == s.size()) return npos;
-    from = w + 64;
-  } else if (s.size() >= 16) {
-    const std::uint64_t m = Mask16To64(s.data(), s.size(), c) >> from;
-    return m != 0 ? from + static_cast<std::size_t>(__builtin_ctzll(m)) : npos;
-  }
+extern const Kernels kScalarKernels;
+extern const Kernels kResolving;
+#ifdef MUMPS_X86
+extern const Kernels kSse2Kernels;
+extern const Kernels kAvx2Kernels;
+extern const Kernels kAvx2Bmi2Kernels;
+extern const Kernels kAvx512Kernels;
 #endif
-  const void* hit = std::memchr(s.data() + from, c, s.size() - from);
-  return hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - s.data()) : npos;
-}
-
-// Offset in s of the k-th byte equal to c (k >= 1) at or after `from`
-// (< s.size()). When fewer than k occur, returns npos and adds how many
-// there were to *found.
-inline std::size_t FindNthByte(std::string_view s, std::size_t from, char c, std::uint64_t k,
-                               std::uint64_t* found) {
-  if (k == 1) return NextByte(s, from, c);
-  const std::size_t at = K().nth(s.data() + from, s.size() - from, c, k, found);
-  return at == npos ? npos : from + at;
-}
-
-// Walks the non-overlapping occurrences of a delimiter in a text.
-class Delimiters {
- public:
-  Delimiters(std::string_view text, std::string_view delim)
-      : s_(text), d_(delim), needle_(delim.size() > 1 ? delim : std::string_view()) {}
-
-  // Number of occurrences in the whole text; 0 for the empty delimiter.
-  std::uint64_t Count() const {
-    return d_.size() == 1 ? CountByte(s_.data(), s_.size(), d_[0]) : CountText();
-  }
-
-  // Offset of the k-th occurrence (k >= 1) that begins at or after `from`,
-  // which must be 0 or just past an earlier occurrence. npos when fewer than
-  // k remain; *found then gets how many did.
-  // Inline for a one-byte delimiter, which is most of them.
-  std::size_t Nth(std::size_t from, std::uint64_t k, std::uint64_t* found) const {
-    if (d_.size() == 1 && from < s_.size()) return FindNthByte(s_, from, d_[0], k, found);
-    return NthText(from, k, found);
-  }
-
-  std::size_t Width() const { return d_.size(); }
-
- private:
-  // Count and Nth for the empty delimiter and longer ones; Nth for a
-  // `from` at the end too.
-  std::uint64_t CountText() const;
-  std::size_t NthText(std::size_t from, std::uint64_t k, std::uint64_t* found) const;
-
-  std::string_view s_;
-  std::string_view d_;
-  Needle needle_;
-};
+#ifdef MUMPS_NEON
+extern const Kernels kNeonKernels;
+#endif
 
 }  // namespace Mumps::detail
 
-#endif  // MUMPS_SCAN_H
+#endif  // MUMPS_SCAN_KERNELS_H

@@ -1,0 +1,37 @@
+// Internal to <mumpsex/Mumps.h>: do not include this file directly, and do
+// not use what it declares; it changes without notice.
+//
+// The front of Find and PosText, inline: on a record most searches end at
+// memchr's first answer, where a call into the library would cost a good
+// part of the search.
+#ifndef MUMPSEX_INTERNAL_FIND_H
+#define MUMPSEX_INTERNAL_FIND_H
+
+#include <cstddef>
+#include <cstring>
+#include <string_view>
+
+namespace Mumps::detail {
+
+// Texts up to this size are searched without choosing the needle's bytes.
+inline constexpr std::size_t kShortFind = 64;
+
+// FindText's parts out of line: the search of a short S from a place `at` of
+// Sub's first byte, Sub at least 2 bytes long; and that of a long S.
+std::size_t FindAt(std::string_view S, std::string_view Sub, std::size_t at);
+std::size_t FindLong(std::string_view S, std::string_view Sub, std::size_t from);
+
+// Offset of the leftmost Sub in S at or after `from`, npos if none; Sub is
+// not empty.
+inline std::size_t FindText(std::string_view S, std::string_view Sub, std::size_t from) {
+  if (from > S.size() || S.size() - from < Sub.size()) return std::string_view::npos;
+  if (S.size() - from > kShortFind) return FindLong(S, Sub, from);
+  const void* hit = std::memchr(S.data() + from, Sub[0], S.size() - Sub.size() - from + 1);
+  if (hit == nullptr) return std::string_view::npos;
+  const auto at = static_cast<std::size_t>(static_cast<const char*>(hit) - S.data());
+  return Sub.size() == 1 ? at : FindAt(S, Sub, at);
+}
+
+}  // namespace Mumps::detail
+
+#endif  // MUMPSEX_INTERNAL_FIND_H

@@ -1,0 +1,58 @@
+// Internal to <mumpsex/Mumps.h>: do not include this file directly, and do
+// not use what it declares; it changes without notice.
+//
+// What the header's inline code and the library share below the interface:
+// the lowest set bit of a mask on every compiler, and, where the target is
+// sure to have SSE2, the 16- and 64-byte compares that find a delimiter.
+#ifndef MUMPSEX_INTERNAL_SIMD_H
+#define MUMPSEX_INTERNAL_SIMD_H
+
+#include <cstdint>
+
+#ifdef MUMPSEX_INTERNAL_SSE2
+#error "MUMPSEX_INTERNAL_SSE2 belongs to <mumpsex/Mumps.h>, which sets it: do not define it"
+#endif
+#if defined(__SSE2__) || defined(_M_X64) || (defined(_M_IX86_FP) && _M_IX86_FP >= 2)
+#include <emmintrin.h>
+#define MUMPSEX_INTERNAL_SSE2 1
+#endif
+#if defined(_MSC_VER) && !defined(__clang__)
+#include <intrin.h>
+#endif
+
+namespace Mumps::detail {
+
+// The place of the lowest set bit of m, which is not 0.
+inline unsigned LowestSetBit(std::uint64_t m) {
+#if defined(__GNUC__) || defined(__clang__)
+  return static_cast<unsigned>(__builtin_ctzll(m));
+#elif defined(_MSC_VER) && (defined(_M_X64) || defined(_M_ARM64))
+  unsigned long at = 0;
+  _BitScanForward64(&at, m);
+  return static_cast<unsigned>(at);
+#else
+  unsigned at = 0;
+  while ((m >> at & 1) == 0) ++at;
+  return at;
+#endif
+}
+
+#ifdef MUMPSEX_INTERNAL_SSE2
+// Bit i set when p[i] equals the needle's byte, for the 16 bytes at p.
+inline unsigned EqMask16(const char* p, __m128i needle) {
+  return static_cast<unsigned>(_mm_movemask_epi8(
+      _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), needle)));
+}
+
+// Bit i set when p[i] == c, for the 64 bytes at p.
+inline std::uint64_t Window64(const char* p, char c) {
+  const __m128i needle = _mm_set1_epi8(c);
+  return std::uint64_t{EqMask16(p, needle)} | std::uint64_t{EqMask16(p + 16, needle)} << 16 |
+         std::uint64_t{EqMask16(p + 32, needle)} << 32 |
+         std::uint64_t{EqMask16(p + 48, needle)} << 48;
+}
+#endif
+
+}  // namespace Mumps::detail
+
+#endif  // MUMPSEX_INTERNAL_SIMD_H

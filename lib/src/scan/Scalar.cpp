@@ -1,0 +1,73 @@
+// The kernels in plain C++: the path on processors without SIMD kernels,
+// and the reference the SIMD kernels are tested against.
+#include <algorithm>
+#include <cstring>
+
+#include "Kernels.h"
+
+namespace Mumps::detail {
+
+namespace {
+
+std::size_t CountScalar(const char* p, std::size_t n, char c) {
+  return static_cast<std::size_t>(std::count(p, p + n, c));
+}
+
+std::size_t FindScalar(const char* p, std::size_t size, const Needle& needle, std::size_t from) {
+  const std::string_view sub = needle.text;
+  const std::size_t last = size - sub.size();  // last starting place
+  const char a = sub[needle.near], b = sub[needle.far];
+  for (std::size_t i = from; i <= last;) {
+    const void* hit = std::memchr(p + i + needle.near, a, last - i + 1);
+    if (hit == nullptr) return npos;
+    i = static_cast<std::size_t>(static_cast<const char*>(hit) - p) - needle.near;
+    if (p[i + needle.far] == b && std::memcmp(p + i, sub.data(), sub.size()) == 0) return i;
+    ++i;
+  }
+  return npos;
+}
+
+std::size_t NthScalar(const char* p, std::size_t n, char c, std::uint64_t k, std::uint64_t* found) {
+  std::uint64_t seen = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (p[i] == c && ++seen == k) return i;
+  }
+  *found += seen;
+  return npos;
+}
+
+std::uint64_t Mask64Scalar(const char* p, char c) {
+  std::uint64_t mask = 0;
+  for (int i = 0; i < 64; ++i) mask |= static_cast<std::uint64_t>(p[i] == c) << i;
+  return mask;
+}
+
+void MapScalar(const ByteMap& map, const unsigned char* in, std::size_t n, unsigned char* out) {
+  if (map.shape == ByteMap::Shape::Range) {
+    // A range may come without its table.
+    for (std::size_t i = 0; i < n; ++i) {
+      const bool inside = static_cast<unsigned char>(in[i] - map.low) < map.count;
+      out[i] = static_cast<unsigned char>(in[i] + (inside ? map.shift : 0));
+    }
+    return;
+  }
+  for (std::size_t i = 0; i < n; ++i) out[i] = map.table[in[i]];
+}
+
+std::size_t MapDeleteScalar(const ByteMap& map, const unsigned char* in, std::size_t n,
+                            unsigned char* out) {
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const unsigned char to = map.table[in[i]];
+    out[kept] = to;
+    kept += to != map.sentinel;
+  }
+  return kept;
+}
+
+}  // namespace
+
+const Kernels kScalarKernels = {CountScalar,  FindScalar, FindScalar,     NthScalar,
+                                Mask64Scalar, MapScalar,  MapDeleteScalar};
+
+}  // namespace Mumps::detail
