@@ -446,8 +446,21 @@ void RegisterAll() {
 
 }  // namespace
 
+// The compiler, as a report names it.
+const char* Compiler() {
+#if defined(__clang__)
+  return "clang " __clang_version__;
+#elif defined(__GNUC__)
+  return "g++ " __VERSION__;
+#else
+  return "unknown";
+#endif
+}
+
 int main(int argc, char** argv) {
   RegisterAll();
+  benchmark::AddCustomContext("kernel", Mumps::ActiveKernelName());
+  benchmark::AddCustomContext("compiler", Compiler());
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

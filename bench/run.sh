@@ -1,27 +1,33 @@
 #!/usr/bin/env bash
-# Builds the benchmarks in Release mode, runs them and prints one table: each
-# function or command, its text size, its time, its throughput and its ratio
-# to the baseline measured in the same run; the library first, then the
-# window on Qt's offscreen platform and under Xvfb. Figures only: nothing
-# here passes or fails on a time. Arguments go to the library benchmark
-# (for example --benchmark_filter=PieceCount).
+# Builds the benchmarks in Release mode, runs each several times pinned to one
+# CPU, and writes the report: docs/performance.md (the whole table, stamped
+# with the date, the processor, the kernels, the compiler and this command),
+# docs/performance.svg (throughput against text size) and the README's few
+# rows. The library first, then the window on Qt's offscreen platform and
+# under Xvfb. Figures only: nothing here passes or fails on a time.
+# Arguments go to the library benchmark (for example
+# --benchmark_filter=PieceCount); MUMPSEX_KERNEL picks other kernels, and
+# BENCH_CPU the CPU (default 2).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
-scripts/ensure-packages.sh "${window_packages[@]}" libbenchmark-dev xvfb xauth python3
+scripts/ensure-packages.sh "${window_packages[@]}" libbenchmark-dev xvfb xauth python3-matplotlib
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DMUMPS_BUILD_TESTS=OFF \
   -DMUMPS_BUILD_BENCH=ON >/dev/null
 cmake --build build-bench
 out=build-bench/results
 mkdir -p "$out"
+pin=(taskset -c "${BENCH_CPU:-2}")
+repeat=(--benchmark_repetitions=3 --benchmark_report_aggregates_only=true)
 echo "running the library benchmarks" >&2
-build-bench/bench/bench_library --benchmark_out="$out/library.json" --benchmark_out_format=json \
-  "$@" >&2
+"${pin[@]}" build-bench/bench/bench_library "${repeat[@]}" --benchmark_out="$out/library.json" \
+  --benchmark_out_format=json "$@" >&2
 echo "running the window benchmarks, offscreen and under Xvfb" >&2
-QT_QPA_PLATFORM=offscreen build-bench/bench/bench_window \
+QT_QPA_PLATFORM=offscreen "${pin[@]}" build-bench/bench/bench_window "${repeat[@]}" \
   --benchmark_out="$out/window-offscreen.json" --benchmark_out_format=json >&2
-xvfb-run -a -s "-screen 0 1024x768x24" env QT_QPA_PLATFORM=xcb build-bench/bench/bench_window \
+xvfb-run -a -s "-screen 0 1024x768x24" env QT_QPA_PLATFORM=xcb "${pin[@]}" \
+  build-bench/bench/bench_window "${repeat[@]}" \
   --benchmark_out="$out/window-xvfb.json" --benchmark_out_format=json >&2
-echo "$(nproc) cores, $(date -u +%Y-%m-%d)"
-python3 bench/table.py "$out/library.json" "$out/window-offscreen.json:offscreen" \
-  "$out/window-xvfb.json:Xvfb"
+command="bench/run.sh${*:+ $*}"
+/usr/bin/python3 bench/table.py --command "$command" --out docs --readme README.md \
+  "$out/library.json" "$out/window-offscreen.json:offscreen" "$out/window-xvfb.json:Xvfb"

@@ -128,9 +128,9 @@ class AccessibilityTest : public FormFixture {
     QFETCH(QString, text);
     QFETCH(int, offset);
     QFETCH(QString, word);
-    form->Edit8->setText(text);
+    TranslateFrom()->setText(text);
     int start, end;
-    const QString got = Of(form->Edit8)
+    const QString got = Of(TranslateFrom())
                             ->textInterface()
                             ->textAtOffset(offset, QAccessible::WordBoundary, &start, &end);
     QCOMPARE(got, word);
@@ -148,9 +148,9 @@ class AccessibilityTest : public FormFixture {
   void attributeRunsCoverTheWholeText() {
     QFETCH(QString, text);
     QFETCH(int, offset);
-    form->Edit1->setText(text);
+    PieceGetDelimiter()->setText(text);
     int start = -1, end = -1;
-    Of(form->Edit1)->textInterface()->attributes(offset, &start, &end);
+    Of(PieceGetDelimiter())->textInterface()->attributes(offset, &start, &end);
     QCOMPARE(start, 0);
     QCOMPARE(end, text.size());
   }
@@ -169,7 +169,7 @@ class AccessibilityTest : public FormFixture {
     QFETCH(QString, typed);
     QFETCH(int, key);
     QFETCH(qlonglong, value);
-    TSpinEdit* spin = form->SpinEdit7;
+    TSpinEdit* spin = PieceGetNumber();
     Put(spin, typed);
     QAccessibleInterface* box = Of(spin);
     QCOMPARE(box->role(), QAccessible::SpinBox);
@@ -193,10 +193,10 @@ class AccessibilityTest : public FormFixture {
         notices << static_cast<QAccessibleValueChangeEvent*>(event)->value().toString();
     });
     notices.clear();
-    form->SpinEdit4->setFocus();
-    QTest::keyClick(form->SpinEdit4, Qt::Key_Up);
-    QTest::keyClick(form->SpinEdit4, Qt::Key_Up);
-    QTest::keyClick(form->SpinEdit4, Qt::Key_Down);
+    JustifyLWidth()->setFocus();
+    QTest::keyClick(JustifyLWidth(), Qt::Key_Up);
+    QTest::keyClick(JustifyLWidth(), Qt::Key_Up);
+    QTest::keyClick(JustifyLWidth(), Qt::Key_Down);
     QAccessible::installUpdateHandler(Listen);
     QCOMPARE(notices, QStringList({"1", "2", "1"}));
   }
@@ -325,17 +325,17 @@ class AccessibilityTest : public FormFixture {
   }
 
   void aChangeOfTheLastPieceToSetShowsItsPreview() {
-    Put(form->SpinEdit1, "2");
+    Put(PieceSetNumber(), "2");
     notices.clear();
-    Put(form->SpinEdit9, "4");
+    Put(PiecesSetLast(), "4");
     QCOMPARE(notices, QStringList{"Output: DEF"});
   }
 
   // The error box says it all; nothing else is told.
   void aRefusedResultTellsNothingMore() {
-    Put(form->SpinEdit4, "600000");
+    Put(JustifyLWidth(), "600000");
     notices.clear();
-    Click(form->BitBtn6);
+    Click(JustifyL());
     QVERIFY(!reports.isEmpty());
     QCOMPARE(notices, QStringList{});
   }

@@ -96,9 +96,9 @@ class BoxTest : public FormFixture {
     QCOMPARE(box->text(), held);
     QCOMPARE(QString::fromLatin1(box->Text().data(), qsizetype(box->Text().size())).size(),
              held.size());
-    QCOMPARE(Show(form->BitBtn2), length);
-    Put(form->Edit4, "?");
-    QCOMPARE(Show(form->BitBtn5), find);
+    QCOMPARE(Show(Length()), length);
+    Put(FindText(), "?");
+    QCOMPARE(Show(Find()), find);
     // What the box shows is what it copies.
     box->selectAll();
     box->copy();
@@ -114,13 +114,13 @@ class BoxTest : public FormFixture {
     QFETCH(bool, byCommand);
     Put(form->Input, "ABC^DEF");
     if (byCommand) {
-      Put(form->SpinEdit1, "2");
+      Put(PieceSetNumber(), "2");
       Put(form->Output, "DEF");
     }
     form->Input->setSelection(5, 2);
     QSignalSpy changes(form->Input, &QLineEdit::textChanged);
     if (byCommand)
-      Click(form->BitBtn4);
+      Click(PieceSet());
     else
       form->Input->SetText("ABC^DEF");
     QCOMPARE(form->Input->text(), QString("ABC^DEF"));
@@ -153,10 +153,10 @@ class BoxTest : public FormFixture {
   void aRefusedEditSaysWhy() {
     QFETCH(QString, pasted);
     QFETCH(QString, length);
-    Put(form->Edit8, "ABC");
+    Put(TranslateFrom(), "ABC");
     QGuiApplication::clipboard()->setText(pasted);
-    QTest::keyClick(form->Edit8, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(form->Edit8->text(), QString("ABC"));
+    QTest::keyClick(TranslateFrom(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(TranslateFrom()->text(), QString("ABC"));
     QVERIFY(QToolTip::isVisible());
     QVERIFY2(
         QToolTip::text().contains(English(TEdit::MaxLength)) && QToolTip::text().contains(length),
@@ -166,9 +166,9 @@ class BoxTest : public FormFixture {
 
   void aResultTooWideToDrawIsRefused() {
     Put(form->Input, QString(110000, 'A'));
-    Put(form->Edit8, "A");
-    Put(form->Edit10, "\t");  // 110,000 tabs: as wide as 550,000 letters
-    Click(form->BitBtn8);
+    Put(TranslateFrom(), "A");
+    Put(TranslateTo(), "\t");  // 110,000 tabs: as wide as 550,000 letters
+    Click(Translate());
     QCOMPARE(form->Output->text(), QString());
     QCOMPARE(reports.size(), 2);
     QVERIFY2(reports[1].contains("tab"), qPrintable(reports[1]));

@@ -5,11 +5,11 @@ class CharacterCommandTest : public FormFixture {
 
  private slots:
   void startValues() {
-    QCOMPARE(Show(form->BitBtn1), QString());
-    QCOMPARE(Show(form->BitBtn11), QString());
-    QCOMPARE(Show(form->BitBtn2), QString("34"));
-    QCOMPARE(Show(form->BitBtn5), QString("5"));
-    QCOMPARE(Show(form->BitBtn8), QString("123^DEF^GHI^JKL^MNO^PQR^STU^VWX^YZ"));
+    QCOMPARE(Show(ExtractOne()), QString());
+    QCOMPARE(Show(ExtractRange()), QString());
+    QCOMPARE(Show(Length()), QString("34"));
+    QCOMPARE(Show(Find()), QString("5"));
+    QCOMPARE(Show(Translate()), QString("123^DEF^GHI^JKL^MNO^PQR^STU^VWX^YZ"));
   }
 
   void leftExtractShowsOneCharacter_data() {
@@ -29,8 +29,8 @@ class CharacterCommandTest : public FormFixture {
   void leftExtractShowsOneCharacter() {
     QFETCH(QString, position);
     QFETCH(QString, shown);
-    Put(form->SpinEdit2, position);
-    QCOMPARE(Show(form->BitBtn1), shown);
+    Put(ExtractPosition(), position);
+    QCOMPARE(Show(ExtractOne()), shown);
   }
 
   void rightExtractShowsARange_data() {
@@ -56,43 +56,43 @@ class CharacterCommandTest : public FormFixture {
     QFETCH(QString, from);
     QFETCH(QString, to);
     QFETCH(QString, shown);
-    Put(form->SpinEdit10, from);
-    Put(form->SpinEdit11, to);
-    QCOMPARE(Show(form->BitBtn11), shown);
+    Put(ExtractFrom(), from);
+    Put(ExtractTo(), to);
+    QCOMPARE(Show(ExtractRange()), shown);
   }
 
   void lengthCountsEveryCharacter() {
     Put(form->Input, "");
-    QCOMPARE(Show(form->BitBtn2), QString("0"));
+    QCOMPARE(Show(Length()), QString("0"));
     Put(form->Input, " a ");
-    QCOMPARE(Show(form->BitBtn2), QString("3"));
+    QCOMPARE(Show(Length()), QString("3"));
     Put(form->Input, QString::fromUtf8("é€"));  // one byte each
-    QCOMPARE(Show(form->BitBtn2), QString("2"));
+    QCOMPARE(Show(Length()), QString("2"));
   }
 
   void findShowsThePositionAfter() {
     for (const auto& [sub, shown] : {std::pair{"DEF", "8"}, {"YZ", "35"}, {"zz", "0"}, {"", "0"}}) {
-      Put(form->Edit4, sub);
-      QCOMPARE(Show(form->BitBtn5), QString(shown));
+      Put(FindText(), sub);
+      QCOMPARE(Show(Find()), QString(shown));
     }
   }
 
   void translateDeletesOrKeeps() {
-    Put(form->Edit10, "");
-    QCOMPARE(Show(form->BitBtn8), QString("^DEF^GHI^JKL^MNO^PQR^STU^VWX^YZ"));
-    Put(form->Edit8, "");
-    QCOMPARE(Show(form->BitBtn8), kSubject);
+    Put(TranslateTo(), "");
+    QCOMPARE(Show(Translate()), QString("^DEF^GHI^JKL^MNO^PQR^STU^VWX^YZ"));
+    Put(TranslateFrom(), "");
+    QCOMPARE(Show(Translate()), kSubject);
   }
 
   void translateKeepsCharactersOutsideAscii() {
     // Set rather than typed: key clicks carry Latin-1 only.
     form->Input->setText(QString::fromUtf8("café € naïve"));
-    form->Edit8->setText(QString::fromUtf8("é€a"));
-    form->Edit10->setText(QString::fromUtf8("e$"));
-    QCOMPARE(Show(form->BitBtn8), QString::fromUtf8("cfe $ nïve"));
-    form->Edit8->setText(QString::fromUtf8("c"));
-    form->Edit10->setText(QString::fromUtf8("‰"));
-    QCOMPARE(Show(form->BitBtn8), QString::fromUtf8("‰afé € naïve"));
+    TranslateFrom()->setText(QString::fromUtf8("é€a"));
+    TranslateTo()->setText(QString::fromUtf8("e$"));
+    QCOMPARE(Show(Translate()), QString::fromUtf8("cfe $ nïve"));
+    TranslateFrom()->setText(QString::fromUtf8("c"));
+    TranslateTo()->setText(QString::fromUtf8("‰"));
+    QCOMPARE(Show(Translate()), QString::fromUtf8("‰afé € naïve"));
   }
 };
 

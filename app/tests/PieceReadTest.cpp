@@ -5,9 +5,9 @@ class PieceReadTest : public FormFixture {
 
  private slots:
   void startValues() {
-    QCOMPARE(Show(form->Btn1), QString());
-    QCOMPARE(Show(form->BitBtn9), QString());
-    Click(form->BitBtn3);
+    QCOMPARE(Show(PieceGet()), QString());
+    QCOMPARE(Show(PiecesGet()), QString());
+    Click(PieceCount());
     QCOMPARE(form->Output->text(), QString("9"));
     QCOMPARE(form->Input->text(), kSubject);
   }
@@ -33,8 +33,8 @@ class PieceReadTest : public FormFixture {
   void leftGetShowsOnePiece() {
     QFETCH(QString, piece);
     QFETCH(QString, shown);
-    Put(form->SpinEdit7, piece);
-    QCOMPARE(Show(form->Btn1), shown);
+    Put(PieceGetNumber(), piece);
+    QCOMPARE(Show(PieceGet()), shown);
   }
 
   void rightGetShowsARun_data() {
@@ -63,79 +63,79 @@ class PieceReadTest : public FormFixture {
     QFETCH(QString, first);
     QFETCH(QString, last);
     QFETCH(QString, shown);
-    Put(form->SpinEdit6, first);
-    Put(form->SpinEdit8, last);
-    QCOMPARE(Show(form->BitBtn9), shown);
+    Put(PiecesGetFirst(), first);
+    Put(PiecesGetLast(), last);
+    QCOMPARE(Show(PiecesGet()), shown);
   }
 
   void pieceCount() {
-    Put(form->Edit3, "");
-    Click(form->BitBtn3);
+    Put(PieceCountDelimiter(), "");
+    Click(PieceCount());
     QCOMPARE(form->Output->text(), QString("1"));
-    Put(form->Edit3, "^");
+    Put(PieceCountDelimiter(), "^");
     Put(form->Input, "");
-    Click(form->BitBtn3);
+    Click(PieceCount());
     QCOMPARE(form->Output->text(), QString("1"));
     Put(form->Input, "^");
-    Click(form->BitBtn3);
+    Click(PieceCount());
     QCOMPARE(form->Output->text(), QString("2"));
     Put(form->Input, QString("a^").repeated(1000));
-    Click(form->BitBtn3);
+    Click(PieceCount());
     QCOMPARE(form->Output->text(), QString("1001"));
   }
 
   void emptyDelimiterGivesTheWholeText() {
-    Put(form->Edit1, "");
-    Put(form->SpinEdit7, "1");
-    Click(form->Btn1);
+    Put(PieceGetDelimiter(), "");
+    Put(PieceGetNumber(), "1");
+    Click(PieceGet());
     QCOMPARE(form->Output->text(), kSubject);
-    Put(form->SpinEdit7, "2");
-    Click(form->Btn1);
+    Put(PieceGetNumber(), "2");
+    Click(PieceGet());
     QCOMPARE(form->Output->text(), QString());
   }
 
   void keyboardPressesToo() {
-    Put(form->SpinEdit7, "2");
-    form->Btn1->setFocus();
-    QTest::keyClick(form->Btn1, Qt::Key_Space);
+    Put(PieceGetNumber(), "2");
+    PieceGet()->setFocus();
+    QTest::keyClick(PieceGet(), Qt::Key_Space);
     QCOMPARE(form->Output->text(), QString("DEF"));
-    Put(form->SpinEdit7, "3");
-    form->Btn1->setFocus();
-    QTest::keyClick(form->Btn1, Qt::Key_Return);
+    Put(PieceGetNumber(), "3");
+    PieceGet()->setFocus();
+    QTest::keyClick(PieceGet(), Qt::Key_Return);
     QCOMPARE(form->Output->text(), QString("GHI"));
   }
 
   void previewFollowsTheLeftSetRow() {
     // At start piece 0: a step empties what was typed into Output.
     Put(form->Output, "X");
-    QTest::keyClick(form->SpinEdit9, Qt::Key_Up);
-    QCOMPARE(form->SpinEdit9->text(), QString("1"));
+    QTest::keyClick(PiecesSetLast(), Qt::Key_Up);
+    QCOMPARE(PiecesSetLast()->text(), QString("1"));
     QCOMPARE(form->Output->text(), QString());
 
-    Put(form->SpinEdit1, "3");
+    Put(PieceSetNumber(), "3");
     Put(form->Output, "X");
-    QTest::mouseClick(form->SpinEdit9->UpButton(), Qt::LeftButton);
+    QTest::mouseClick(PiecesSetLast()->UpButton(), Qt::LeftButton);
     QCOMPARE(form->Output->text(), QString("GHI"));
     Put(form->Output, "X");
-    QTest::keyClick(form->SpinEdit9, Qt::Key_End);
-    QTest::keyClick(form->SpinEdit9, '7');  // typed: 27, still piece 3 shown
-    QCOMPARE(form->SpinEdit9->text(), QString("27"));
+    QTest::keyClick(PiecesSetLast(), Qt::Key_End);
+    QTest::keyClick(PiecesSetLast(), '7');  // typed: 27, still piece 3 shown
+    QCOMPARE(PiecesSetLast()->text(), QString("27"));
     QCOMPARE(form->Output->text(), QString("GHI"));
 
     // The delimiter comes from the left row, not from the row SpinEdit9 is in.
-    Put(form->Edit6, "H");
-    Put(form->Edit2, "E");
-    QTest::keyClick(form->SpinEdit9, Qt::Key_Down);
+    Put(PiecesSetDelimiter(), "H");
+    Put(PieceSetDelimiter(), "E");
+    QTest::keyClick(PiecesSetLast(), Qt::Key_Down);
     QCOMPARE(form->Output->text(), QString());  // 'ABC^D' 'F^GHI...': piece 3 of 2
-    Put(form->SpinEdit1, "2");
-    QTest::keyClick(form->SpinEdit9, Qt::Key_Down);
+    Put(PieceSetNumber(), "2");
+    QTest::keyClick(PiecesSetLast(), Qt::Key_Down);
     QCOMPARE(form->Output->text(), QString("F^GHI^JKL^MNO^PQR^STU^VWX^YZ"));
   }
 
   void otherSpinBoxesRunNothing() {
     Put(form->Output, "kept");
     for (TSpinEdit* spin : form->findChildren<TSpinEdit*>()) {
-      if (spin == form->SpinEdit9) continue;
+      if (spin == PiecesSetLast()) continue;
       QTest::keyClick(spin, Qt::Key_Up);
       QTest::keyClick(spin, '5');
     }
@@ -144,11 +144,11 @@ class PieceReadTest : public FormFixture {
 
   void highBytesArePassedThrough() {
     Put(form->Input, QString::fromUtf8("café^€uro^naïve"));
-    Put(form->SpinEdit7, "2");
-    Click(form->Btn1);
+    Put(PieceGetNumber(), "2");
+    Click(PieceGet());
     QCOMPARE(form->Output->text(), QString::fromUtf8("€uro"));
-    Put(form->Edit1, QString::fromUtf8("€"));
-    Click(form->Btn1);
+    Put(PieceGetDelimiter(), QString::fromUtf8("€"));
+    Click(PieceGet());
     QCOMPARE(form->Output->text(), QString::fromUtf8("uro^naïve"));
   }
 };

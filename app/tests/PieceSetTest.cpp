@@ -6,7 +6,7 @@ class PieceSetTest : public FormFixture {
  private slots:
   void pieceZeroPutsADelimiterInFront() {
     for (QWidget* button :
-         {static_cast<QWidget*>(form->BitBtn4), static_cast<QWidget*>(form->BitBtn10)}) {
+         {static_cast<QWidget*>(PieceSet()), static_cast<QWidget*>(PiecesSet())}) {
       Put(form->Input, kSubject);
       Click(button);
       QCOMPARE(form->Input->text(), "^" + kSubject);
@@ -39,18 +39,18 @@ class PieceSetTest : public FormFixture {
     QFETCH(QString, piece);
     QFETCH(QString, value);
     QFETCH(QString, result);
-    Put(form->SpinEdit1, piece);
+    Put(PieceSetNumber(), piece);
     Put(form->Output, value);
-    Click(form->BitBtn4);
+    Click(PieceSet());
     QCOMPARE(form->Input->text(), result);
     QCOMPARE(form->Output->text(), value);  // the value stays for the next press
   }
 
   void secondPressOfTheSamePieceChangesNothing() {
-    Put(form->SpinEdit1, "2");
+    Put(PieceSetNumber(), "2");
     Put(form->Output, "X");
-    Click(form->BitBtn4);
-    Click(form->BitBtn4);
+    Click(PieceSet());
+    Click(PieceSet());
     QCOMPARE(form->Input->text(), QString("ABC^X^GHI^JKL^MNO^PQR^STU^VWX^YZ"));
   }
 
@@ -75,59 +75,59 @@ class PieceSetTest : public FormFixture {
     QFETCH(QString, first);
     QFETCH(QString, last);
     QFETCH(QString, result);
-    Put(form->SpinEdit3, first);
-    Put(form->SpinEdit9, last);  // shows the preview in Output...
+    Put(PiecesSetFirst(), first);
+    Put(PiecesSetLast(), last);  // shows the preview in Output...
     Put(form->Output, "X");      // ...so the value is typed after it
-    Click(form->BitBtn10);
+    Click(PiecesSet());
     QCOMPARE(form->Input->text(), result);
     QCOMPARE(form->Output->text(), QString("X"));
   }
 
   void settingTheLastPieceAfterTheValueLosesTheValue() {
-    Put(form->SpinEdit3, "2");
+    Put(PiecesSetFirst(), "2");
     Put(form->Output, "X");
-    Put(form->SpinEdit9, "4");  // the preview of piece 0 empties Output
+    Put(PiecesSetLast(), "4");  // the preview of piece 0 empties Output
     QCOMPARE(form->Output->text(), QString());
-    Click(form->BitBtn10);
+    Click(PiecesSet());
     QCOMPARE(form->Input->text(), QString("ABC^^MNO^PQR^STU^VWX^YZ"));
   }
 
   void eachPressWorksOnTheChangedText() {
     Put(form->Input, "");
-    Put(form->SpinEdit1, "3");
+    Put(PieceSetNumber(), "3");
     Put(form->Output, "c");
-    Click(form->BitBtn4);
+    Click(PieceSet());
     QCOMPARE(form->Input->text(), QString("^^c"));
-    Put(form->SpinEdit1, "1");
+    Put(PieceSetNumber(), "1");
     Put(form->Output, "a");
-    Click(form->BitBtn4);
+    Click(PieceSet());
     QCOMPARE(form->Input->text(), QString("a^^c"));
-    Put(form->Edit6, "");  // the right row has its own delimiter
-    Put(form->SpinEdit3, "2");
+    Put(PiecesSetDelimiter(), "");  // the right row has its own delimiter
+    Put(PiecesSetFirst(), "2");
     Put(form->Output, "!");
-    Click(form->BitBtn10);
+    Click(PiecesSet());
     QCOMPARE(form->Input->text(), QString("a^^c!"));
   }
 
   void resultOverTheBoxLimitIsReportedAndInputKept() {
-    Put(form->SpinEdit1, QString::number(TEdit::MaxLength));
+    Put(PieceSetNumber(), QString::number(TEdit::MaxLength));
     Put(form->Output, "X");
-    Click(form->BitBtn4);
+    Click(PieceSet());
     QCOMPARE(form->Input->text(), kSubject);
     QCOMPARE(reports.size(), 2);
     QCOMPARE(reports[0], QString("Mumpsex"));
     QVERIFY2(reports[1].contains(QString::number(TEdit::MaxLength)), qPrintable(reports[1]));
     // So does a piece number past what the library builds at all.
-    Put(form->SpinEdit1, "2147483647");
-    Click(form->BitBtn4);
+    Put(PieceSetNumber(), "2147483647");
+    Click(PieceSet());
     QCOMPARE(form->Input->text(), kSubject);
     QCOMPARE(reports.size(), 4);
     QVERIFY2(reports[3].contains("2147483673"), qPrintable(reports[3]));
     QVERIFY2(reports[3].contains("limit of " + QString::number(TEdit::MaxLength)),
              qPrintable(reports[3]));
     // The window goes on.
-    Put(form->SpinEdit1, "2");
-    Click(form->BitBtn4);
+    Put(PieceSetNumber(), "2");
+    Click(PieceSet());
     QCOMPARE(form->Input->text(), QString("ABC^X^GHI^JKL^MNO^PQR^STU^VWX^YZ"));
   }
 };

@@ -14,7 +14,8 @@ namespace {
 
 using Snapshot = QStringList;
 
-// Which boxes a button's command may write.
+// Which boxes a button's command may write: the subject for the two
+// "$Piece (set)" buttons.
 QLineEdit* TargetOf(TForm1* form, QAbstractButton* button) {
   return button == form->BitBtn4 || button == form->BitBtn10 ? form->Input : form->Output;
 }
@@ -106,7 +107,7 @@ class SessionTest : public FormFixture {
         what = "shrink " + huge_box->objectName();
         huge_box->setText(texts[pick(texts.size())]);
         allowed = {huge_box};
-        if (huge_box == form->SpinEdit9) allowed << form->Output;
+        if (huge_box == PiecesSetLast()) allowed << form->Output;
         huge_box = nullptr;
       } else if (kind < 30) {
         QAbstractButton* button = buttons_[pick(buttons_.size())];
@@ -132,15 +133,15 @@ class SessionTest : public FormFixture {
           QTest::mouseClick(arrow, Qt::LeftButton);
         }
         allowed = {spin};
-        if (spin == form->SpinEdit9) allowed << form->Output;
-        commands += spin == form->SpinEdit9;
+        if (spin == PiecesSetLast()) allowed << form->Output;
+        commands += spin == PiecesSetLast();
       } else if (kind < 54) {
         TSpinEdit* spin = spins[pick(spins.size())];
         what = "key " + spin->objectName();
         spin->setFocus();
         QTest::keyClick(spin, pick(2) ? Qt::Key_Up : Qt::Key_Down);
         allowed = {spin};
-        if (spin == form->SpinEdit9) allowed << form->Output;
+        if (spin == PiecesSetLast()) allowed << form->Output;
       } else if (kind < 70) {
         QLineEdit* box = boxes_[pick(boxes_.size())];
         what = "type into " + box->objectName();
@@ -157,7 +158,7 @@ class SessionTest : public FormFixture {
         }
         if (pick(8) == 0) QTest::keyClick(box, Qt::Key_Backspace);
         allowed = {box};
-        if (box == form->SpinEdit9) allowed << form->Output;
+        if (box == PiecesSetLast()) allowed << form->Output;
       } else if (kind < 88) {
         QLineEdit* box = boxes_[pick(boxes_.size())];
         what = "paste into " + box->objectName();
@@ -173,7 +174,7 @@ class SessionTest : public FormFixture {
         QGuiApplication::clipboard()->setText(text);
         QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
         allowed = {box};
-        if (box == form->SpinEdit9) allowed << form->Output;
+        if (box == PiecesSetLast()) allowed << form->Output;
       } else {
         what = "tab";
         QWidget* focus = QApplication::focusWidget();
@@ -217,7 +218,7 @@ class SessionTest : public FormFixture {
           QString what;
           if (command == buttons_.size()) {  // the change of SpinEdit9
             what = "SpinEdit9 change";
-            QTest::keyClick(form->SpinEdit9, Qt::Key_Up);
+            QTest::keyClick(PiecesSetLast(), Qt::Key_Up);
             target = form->Output;
           } else {
             what = buttons_[command]->objectName();
@@ -228,7 +229,7 @@ class SessionTest : public FormFixture {
               QString("%1 at %2 on %3 characters").arg(what, value).arg(input.size());
           QVERIFY2(clock.elapsed() < 1000, qPrintable(event + " was slow"));
           if (reports.size() > failures_before) target = nullptr;  // the failure path keeps it
-          OnlyChanged(before, {target, form->SpinEdit9}, event);
+          OnlyChanged(before, {target, PiecesSetLast()}, event);
           if (QTest::currentTestFailed()) return;
         }
       }

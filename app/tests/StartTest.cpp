@@ -14,11 +14,11 @@ class StartTest : public FormFixture {
     QCOMPARE(form->windowTitle(), QString("Form1"));
     QCOMPARE(form->Input->text(), kSubject);
     QCOMPARE(form->Output->text(), QString());
-    for (TEdit* delim :
-         {form->Edit1, form->Edit2, form->Edit3, form->Edit4, form->Edit5, form->Edit6})
+    for (TEdit* delim : {PieceGetDelimiter(), PieceSetDelimiter(), PieceCountDelimiter(),
+                         FindText(), PiecesGetDelimiter(), PiecesSetDelimiter()})
       QCOMPARE(delim->text(), QString("^"));
-    QCOMPARE(form->Edit8->text(), QString("ABC"));
-    QCOMPARE(form->Edit10->text(), QString("123"));
+    QCOMPARE(TranslateFrom()->text(), QString("ABC"));
+    QCOMPARE(TranslateTo()->text(), QString("123"));
     const auto spins = form->findChildren<TSpinEdit*>();
     QCOMPARE(spins.size(), 11);
     for (TSpinEdit* spin : spins) {
@@ -48,11 +48,11 @@ class StartTest : public FormFixture {
     }
     // Resizing moves nothing.
     form->resize(800, 600);
-    QCOMPARE(form->Edit10->geometry(), QRect(440, 280, 81, 21));
+    QCOMPARE(TranslateTo()->geometry(), QRect(440, 280, 81, 21));
   }
 
   void labelsEndJustBeforeTheLongBoxes() {
-    for (QLabel* label : {form->Label1, form->Label2}) {
+    for (QLabel* label : {InputLabel(), OutputLabel()}) {
       QCOMPARE(label->geometry().right() + 1, 65);
       QVERIFY(label->alignment() & Qt::AlignRight);
       QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= label->width());
@@ -90,10 +90,10 @@ class StartTest : public FormFixture {
     QCOMPARE(names.size(), 35);
     QCOMPARE(QAccessible::queryAccessibleInterface(form->Input)->text(QAccessible::Name),
              QString("Subject text"));
-    QCOMPARE(QAccessible::queryAccessibleInterface(form->SpinEdit6)->text(QAccessible::Name),
+    QCOMPARE(QAccessible::queryAccessibleInterface(PiecesGetFirst())->text(QAccessible::Name),
              QString("First piece for $Piece (get) of a run"));
-    QCOMPARE(form->Label1->buddy(), form->Input);
-    QCOMPARE(form->Btn1->text(), QString("$Piece (get)"));  // captions stay as they are
+    QCOMPARE(InputLabel()->buddy(), form->Input);
+    QCOMPARE(PieceGet()->text(), QString("$Piece (get)"));  // captions stay as they are
   }
 
   void tabWalksTheControlsInOrder() {
@@ -115,7 +115,7 @@ class StartTest : public FormFixture {
 
   void noButtonChangesAnythingOnItsOwnAtStart() {
     QSignalSpy outputs(form->Output, &QLineEdit::textChanged);
-    form->SpinEdit9->setFocus();  // focus alone is no change
+    PiecesSetLast()->setFocus();  // focus alone is no change
     form->Input->setFocus();
     QCOMPARE(outputs.count(), 0);
   }

@@ -5,6 +5,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QTest>
 #include <QToolButton>
 
@@ -23,6 +24,56 @@ class FormFixture : public QObject {
  protected:
   TForm1* form = nullptr;  // owned by the application
   QStringList reports;     // title and message of each failure reported
+
+  // The controls by what they are for, each row its command first; the window
+  // keeps the names of its layout (Btn1, SpinEdit7), which Places.h pins.
+  // The left column.
+  // "$Piece (get)": one piece of the subject.
+  TBitBtn* PieceGet() const { return form->Btn1; }
+  TEdit* PieceGetDelimiter() const { return form->Edit1; }
+  TSpinEdit* PieceGetNumber() const { return form->SpinEdit7; }
+  // "$Piece (set)": one piece replaced by Output.
+  TBitBtn* PieceSet() const { return form->BitBtn4; }
+  TEdit* PieceSetDelimiter() const { return form->Edit2; }
+  TSpinEdit* PieceSetNumber() const { return form->SpinEdit1; }
+  // "$Extract": one character.
+  TBitBtn* ExtractOne() const { return form->BitBtn1; }
+  TSpinEdit* ExtractPosition() const { return form->SpinEdit2; }
+  // "$Length".
+  TBitBtn* Length() const { return form->BitBtn2; }
+  // "$Length ($P)": the number of pieces.
+  TBitBtn* PieceCount() const { return form->BitBtn3; }
+  TEdit* PieceCountDelimiter() const { return form->Edit3; }
+  // "$Find".
+  TBitBtn* Find() const { return form->BitBtn5; }
+  TEdit* FindText() const { return form->Edit4; }
+  // The right column.
+  // "$Piece (get)": a run of pieces.
+  TBitBtn* PiecesGet() const { return form->BitBtn9; }
+  TEdit* PiecesGetDelimiter() const { return form->Edit5; }
+  TSpinEdit* PiecesGetFirst() const { return form->SpinEdit6; }
+  TSpinEdit* PiecesGetLast() const { return form->SpinEdit8; }
+  // "$Piece (set)": a run of pieces replaced; its last box shows the left row's piece.
+  TBitBtn* PiecesSet() const { return form->BitBtn10; }
+  TEdit* PiecesSetDelimiter() const { return form->Edit6; }
+  TSpinEdit* PiecesSetFirst() const { return form->SpinEdit3; }
+  TSpinEdit* PiecesSetLast() const { return form->SpinEdit9; }
+  // "$Extract": a range of characters.
+  TBitBtn* ExtractRange() const { return form->BitBtn11; }
+  TSpinEdit* ExtractFrom() const { return form->SpinEdit10; }
+  TSpinEdit* ExtractTo() const { return form->SpinEdit11; }
+  // "$Justify (L)" and "$Justify (R)".
+  TBitBtn* JustifyL() const { return form->BitBtn6; }
+  TSpinEdit* JustifyLWidth() const { return form->SpinEdit4; }
+  TBitBtn* JustifyR() const { return form->BitBtn7; }
+  TSpinEdit* JustifyRWidth() const { return form->SpinEdit5; }
+  // "$TRanslate".
+  TBitBtn* Translate() const { return form->BitBtn8; }
+  TEdit* TranslateFrom() const { return form->Edit8; }
+  TEdit* TranslateTo() const { return form->Edit10; }
+  // The labels of the two boxes.
+  QLabel* InputLabel() const { return form->Label1; }
+  QLabel* OutputLabel() const { return form->Label2; }
 
   // Replaces a box's text as a user would: select everything and paste.
   static void Put(QLineEdit* box, const QString& text) {
