@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test: first with
-# g++ in build/ (and makes the .deb packages there), then with clang under
+# g++ in build/, then the Debian packages in build-deb/ (checked, and built
+# a second time elsewhere to show they come out the same), then with clang under
 # AddressSanitizer and UndefinedBehaviorSanitizer in build-sanitize/, where the
 # fuzz targets also replay their checked-in corpora, then the library alone
-# for aarch64, s390x, i686 and Windows in build-cross/. The window tests draw
+# for aarch64, s390x, i686 and Windows in build-cross/, with the library's
+# packages cross-built for arm64. The window tests draw
 # on Qt's offscreen platform, so no display is needed.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -14,12 +16,13 @@ jobs=$(nproc)
 cmake -S . -B build -G Ninja -DMUMPS_BUILD_TESTS=ON -DMUMPS_BUILD_BENCH=ON
 cmake --build build
 ctest --test-dir build --output-on-failure -j "$jobs"
-# The Debian packages of the program and of the library.
-(cd build && cpack >/dev/null)
-for package in mumpsex libmumpsex-dev; do
-  dpkg-deb --field "build/${package}_"*_"$(dpkg --print-architecture)".deb Package Depends
+# The Debian packages, built as Debian builds them.
+scripts/build-debs.sh build-deb
+for package in mumpsex libmumpsex1 libmumpsex-dev; do
+  dpkg-deb --field "build-deb/${package}_"*_"$(dpkg --print-architecture)".deb Package Depends
 done
-tests/consumer/check-deb.sh build tests/consumer
+tests/consumer/check-deb.sh build-deb tests/consumer
+tests/consumer/reproducible.sh build-deb
 
 CC=clang CXX=clang++ cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DMUMPS_BUILD_TESTS=ON -DMUMPS_BUILD_FUZZ=ON -DMUMPS_SANITIZE=ON

@@ -20,7 +20,8 @@ for target in "${targets[@]}"; do
   case $target in
     *-linux-gnu) toolchain=(-DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/toolchains/linux-cross.cmake"
                             -DMUMPS_CROSS="$target") ;;
-    *) toolchain=(-DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/toolchains/$target.cmake") ;;
+    # Linked statically for Windows, so that wine needs no DLLs.
+    *) toolchain=(-DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/toolchains/$target.cmake" -DBUILD_SHARED_LIBS=OFF) ;;
   esac
   cmake -S . -B "$dir" -G Ninja "${toolchain[@]}" -DCMAKE_BUILD_TYPE=Release -DMUMPS_BUILD_APP=OFF -DMUMPS_INSTALL=OFF \
     -DMUMPS_GTEST_SOURCE_DIR=/usr/src/googletest >/dev/null
@@ -31,3 +32,23 @@ for target in "${targets[@]}"; do
   fi
   grep -E "tests passed" "$dir/ctest.log"
 done
+
+# The library's packages cross-built for arm64, as Debian cross-builds them:
+# labelled with the architecture they hold, with the target's dependencies.
+if [ ${#@} -eq 0 ] || [[ " $* " == *" aarch64-linux-gnu "* ]]; then
+  echo "== the library's packages for arm64"
+  scripts/build-debs.sh build-cross/deb-arm64 -aarm64 -Ppkg.mumpsex.libonly -d
+  for package in libmumpsex1 libmumpsex-dev; do
+    deb=$(echo build-cross/deb-arm64/"${package}"_*_arm64.deb)
+    dpkg-deb --field "$deb" Package Architecture Depends
+    if dpkg-deb --field "$deb" Depends | grep -q -e ':arm64' -e '-cross'; then
+      echo "$package depends on the build machine's cross packages"
+      exit 1
+    fi
+  done
+  dpkg-deb -x build-cross/deb-arm64/libmumpsex1_*_arm64.deb build-cross/deb-arm64/unpacked
+  file -L build-cross/deb-arm64/unpacked/usr/lib/aarch64-linux-gnu/libmumpsex.so.1 |
+    grep -q 'ARM aarch64' || { echo "libmumpsex1:arm64 does not hold aarch64 code"; exit 1; }
+  lintian --pedantic -I -E --fail-on error,warning,info,pedantic,experimental \
+    build-cross/deb-arm64/libmumpsex1_*_arm64.deb build-cross/deb-arm64/libmumpsex-dev_*_arm64.deb
+fi

@@ -13,6 +13,18 @@ done
 [ ${#missing[@]} -eq 0 ] && exit 0
 as_root=()
 [ "$(id -u)" -eq 0 ] || as_root=(sudo)
+# A package of another architecture (libc6:arm64) needs that architecture
+# known to dpkg first.
+for package in "${missing[@]}"; do
+  case $package in
+    *:*) foreign=${package#*:}
+      if [ "$foreign" != "$(dpkg --print-architecture)" ] &&
+         ! dpkg --print-foreign-architectures | grep -qx "$foreign"; then
+        echo "Adding the architecture $foreign to dpkg, for $package"
+        "${as_root[@]}" dpkg --add-architecture "$foreign"
+      fi ;;
+  esac
+done
 "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
 absent=()
 for package in "${missing[@]}"; do

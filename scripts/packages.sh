@@ -15,7 +15,12 @@ declare -A package_use=(
   [pkgconf]="the pkg-config consumer check"
   [desktop-file-utils]="validating the desktop entry" [appstream]="validating the AppStream record"
   [dpkg-dev]="making the .deb packages" [file]="making the .deb packages (dpkg-shlibdeps)"
-  [lintian]="checking the .deb packages"
+  [lintian]="checking the .deb packages" [debhelper]="making the .deb packages"
+  [devscripts]="checking the .deb packages (hardening-check)"
+  [abigail-tools]="checking the shared library's ABI (abidiff)"
+  [libc6:arm64]="the arm64 library package's dependencies (dpkg-shlibdeps)"
+  [libstdc++6:arm64]="the arm64 library package's dependencies (dpkg-shlibdeps)"
+  [libgcc-s1:arm64]="the arm64 library package's dependencies (dpkg-shlibdeps)"
   [xvfb]="the window's checks on a display" [xauth]="the window's checks on a display"
   [dbus-daemon]="the screen reader's check (a private D-Bus session)"
   [at-spi2-core]="the screen reader's check (AT-SPI)"
@@ -28,13 +33,15 @@ declare -A package_use=(
 )
 # To build and test the library for other processors and for Windows: the
 # cross compilers, the emulators that run their programs, GoogleTest's sources.
+# For the library package cross-built for arm64, the target's own C and C++
+# run-time packages, which dpkg-shlibdeps reads (multiarch).
 cross_packages=(g++-aarch64-linux-gnu g++-s390x-linux-gnu g++-i686-linux-gnu qemu-user-static
-  g++-mingw-w64-x86-64-posix wine wine64 googletest)
+  g++-mingw-w64-x86-64-posix wine wine64 googletest libc6:arm64 libstdc++6:arm64 libgcc-s1:arm64)
 # To build and start the window.
 window_packages=(cmake ninja-build g++ qt6-base-dev qt6-base-private-dev qt6-base-dev-tools
   libxcb1-dev fonts-liberation)
-# Added for the tests.
+# Added for the tests and the packages.
 test_packages=("${window_packages[@]}" libgtest-dev libbenchmark-dev clang libclang-rt-dev
-  pkgconf desktop-file-utils appstream dpkg-dev file
+  pkgconf desktop-file-utils appstream dpkg-dev debhelper file devscripts abigail-tools
   xvfb xauth dbus-daemon at-spi2-core python3-pyatspi lintian fonts-urw-base35
   "${cross_packages[@]}")

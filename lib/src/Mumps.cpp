@@ -33,10 +33,18 @@ std::uint64_t MulLength(std::uint64_t a, std::uint64_t b) {
 [[noreturn]]
 #endif
 void Refuse(std::uint64_t length, std::uint64_t allowed) {
-  const std::string asked =
-      length == kHuge ? "more than " + std::to_string(kHuge - 1) : std::to_string(length);
+  // Not std::to_string: its digit table would be a unique symbol, which
+  // keeps a shared library loaded after dlclose.
+  auto decimal = [](std::uint64_t n) {
+    char digits[20];
+    char* at = digits + sizeof digits;
+    do *--at = static_cast<char>('0' + n % 10);
+    while ((n /= 10) != 0);
+    return std::string(at, digits + sizeof digits);
+  };
+  const std::string asked = length == kHuge ? "more than " + decimal(kHuge - 1) : decimal(length);
   throw std::length_error("A result of " + asked + " characters is longer than the limit of " +
-                          std::to_string(allowed) + ".");
+                          decimal(allowed) + ".");
 }
 
 // Refuses a result longer than `limit` (kept within 0 and MaxTextLength)
@@ -302,10 +310,9 @@ inline std::uint64_t Mask64(const char* p, char c) {
 }
 }  // namespace
 
-detail::PieceWalk::Found detail::PieceWalk::NextDelimiter(const char* text, std::size_t size,
-                                                          const char* delim, std::size_t delim_size,
-                                                          std::size_t from, std::size_t base,
-                                                          std::size_t scanned) {
+abi::Found abi::NextDelimiter(const char* text, std::size_t size, const char* delim,
+                              std::size_t delim_size, std::size_t from, std::size_t base,
+                              std::size_t scanned) {
   if (delim_size != 1) {
     if (delim_size == 0) return {size, base, scanned, 0};
     const std::string_view d(delim, delim_size);

@@ -34,10 +34,6 @@ std::size_t FindText(std::string_view s, const Needle& sub, std::size_t from) {
   return Search(s, sub, from);
 }
 
-std::size_t FindLong(std::string_view S, std::string_view Sub, std::size_t from) {
-  return Search(S, Needle(Sub), from);
-}
-
 namespace {
 // Whether Sub from its third byte on is at p + 2. Most near misses differ
 // in the first few bytes, where a loop answers before memcmp's call would.
@@ -48,23 +44,6 @@ inline bool Rest(const char* p, std::string_view Sub) {
   return Sub.size() <= 8 || std::memcmp(p + 8, Sub.data() + 8, Sub.size() - 8) == 0;
 }
 }  // namespace
-
-std::size_t FindAt(std::string_view S, std::string_view Sub, std::size_t at) {
-  const char* p = S.data();
-  const std::size_t last = S.size() - Sub.size();  // the last place Sub fits
-  for (int tries = 0;; ++tries) {
-    // The second byte first, which rejects most places without a call.
-    if (p[at + 1] == Sub[1] && Rest(p + at, Sub)) return at;
-    if (at == last) return npos;
-    // A first byte that keeps coming back is searched for by the kernels,
-    // not by memchr once per place; on a short text on the needle's ends,
-    // as choosing its rarest bytes would cost more than it saves.
-    if (tries == 1) return K().find_short(p, S.size(), Needle::Ends(Sub), at + 1);
-    const void* hit = std::memchr(p + at + 1, Sub[0], last - at);
-    if (hit == nullptr) return npos;
-    at = static_cast<std::size_t>(static_cast<const char*>(hit) - p);
-  }
-}
 
 std::uint64_t Delimiters::CountText() const {
   if (d_.empty()) return 0;
@@ -86,3 +65,32 @@ std::size_t Delimiters::NthText(std::size_t from, std::uint64_t k, std::uint64_t
 }
 
 }  // namespace Mumps::detail
+
+namespace Mumps {
+
+using detail::K;
+using detail::Needle;
+using detail::npos;
+
+std::size_t abi::FindLong(std::string_view S, std::string_view Sub, std::size_t from) {
+  return detail::Search(S, Needle(Sub), from);
+}
+
+std::size_t abi::FindAt(std::string_view S, std::string_view Sub, std::size_t at) {
+  const char* p = S.data();
+  const std::size_t last = S.size() - Sub.size();  // the last place Sub fits
+  for (int tries = 0;; ++tries) {
+    // The second byte first, which rejects most places without a call.
+    if (p[at + 1] == Sub[1] && detail::Rest(p + at, Sub)) return at;
+    if (at == last) return npos;
+    // A first byte that keeps coming back is searched for by the kernels,
+    // not by memchr once per place; on a short text on the needle's ends,
+    // as choosing its rarest bytes would cost more than it saves.
+    if (tries == 1) return K().find_short(p, S.size(), Needle::Ends(Sub), at + 1);
+    const void* hit = std::memchr(p + at + 1, Sub[0], last - at);
+    if (hit == nullptr) return npos;
+    at = static_cast<std::size_t>(static_cast<const char*>(hit) - p);
+  }
+}
+
+}  // namespace Mumps

@@ -1,27 +1,73 @@
 #!/usr/bin/env bash
-# Checks the two Debian packages as a Debian user would meet them: lintian
-# reports nothing, the desktop files validate, and the consumer project builds
-# and runs against the library package's contents, once through find_package
-# and once through pkg-config.
-# Usage: check-deb.sh BUILD_DIR CONSUMER_SOURCE_DIR
+# Checks the Debian packages as a Debian maintainer and a user would meet
+# them: lintian at its strictest reports no tag at all; every ELF file in
+# them passes hardening-check; each package has a synopsis of its own and a
+# body of lines with one leading space; the libraries are Multi-Arch: same;
+# the desktop files validate; and the consumer project builds and runs
+# against the unpacked library packages, with the shared library and with
+# the static one.
+# Usage: check-deb.sh PACKAGE_DIR CONSUMER_SOURCE_DIR
 set -euo pipefail
-build=$1
+dir=$1
 source=$2
 arch=$(dpkg --print-architecture)
-program=$(echo "$build"/mumpsex_*_"$arch".deb)
-library=$(echo "$build"/libmumpsex-dev_*_"$arch".deb)
+version=$(dpkg-parsechangelog -l "$(dirname "$0")/../../debian/changelog" -SVersion)
+deb() { echo "$dir/${1}_${version}_$arch.deb"; }
+packages=(mumpsex libmumpsex1 libmumpsex-dev)
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
-# Any tag at all, warnings and errors included, fails; informational ones are shown.
-lintian --fail-on error,warning --info "$program" "$library"
+# Any tag, of any severity, fails; overrides stand only with their reasons.
+lintian --pedantic -I -E --fail-on error,warning,info,pedantic,experimental \
+  "$(deb mumpsex)" "$(deb libmumpsex1)" "$(deb libmumpsex-dev)"
 
-dpkg-deb -x "$program" "$scratch/program"
+synopses=()
+for package in "${packages[@]}"; do
+  description=$(dpkg-deb -f "$(deb "$package")" Description)
+  synopsis=${description%%$'\n'*}
+  body=${description#*$'\n'}
+  if [ -z "$synopsis" ] || [ ${#synopsis} -gt 80 ] || [ "$body" = "$description" ]; then
+    echo "$package: the Description needs a synopsis of up to 80 characters and a body"
+    exit 1
+  fi
+  if printf '%s\n' "$body" | grep -q -v '^ [^ ]'; then
+    echo "$package: each line of the Description's body must begin with exactly one space:"
+    printf '%s\n' "$body" | grep -v '^ [^ ]'
+    exit 1
+  fi
+  synopses+=("$synopsis")
+  dpkg-deb -x "$(deb "$package")" "$scratch/$package"
+done
+if [ "$(printf '%s\n' "${synopses[@]}" | sort -u | wc -l)" -ne ${#packages[@]} ]; then
+  echo "two packages share a synopsis"
+  exit 1
+fi
+for package in libmumpsex1 libmumpsex-dev; do
+  [ "$(dpkg-deb -f "$(deb "$package")" Multi-Arch)" = same ] ||
+    { echo "$package is not Multi-Arch: same"; exit 1; }
+done
+
+# Control-flow protection needs C run-time files built with it, which
+# Debian 12's toolchain lacks: a trivial program shows whether this one has them.
+echo 'int main() { return 0; }' >"$scratch/probe.cpp"
+c++ -fcf-protection "$scratch/probe.cpp" -o "$scratch/probe" 2>/dev/null || true
+hardening=()
+if ! readelf -n "$scratch/probe" 2>/dev/null | grep -q 'x86 feature: IBT, SHSTK'; then
+  hardening+=(--nocfprotection)
+fi
+while IFS= read -r -d '' file; do
+  if file -b "$file" | grep -q '^ELF'; then
+    hardening-check "${hardening[@]}" "$file" >"$scratch/hardening" ||
+      { cat "$scratch/hardening"; exit 1; }
+  fi
+done < <(find "$scratch"/mumpsex "$scratch"/libmumpsex1 -type f -print0)
+
 "$(dirname "$0")/validate-desktop.sh" \
-  "$scratch/program/usr/share/applications/org.mumpsex.Mumpsex.desktop" \
-  "$scratch/program/usr/share/metainfo/org.mumpsex.Mumpsex.metainfo.xml"
+  "$scratch/mumpsex/usr/share/applications/org.mumpsex.Mumpsex.desktop" \
+  "$scratch/mumpsex/usr/share/metainfo/org.mumpsex.Mumpsex.metainfo.xml"
 
 root=$scratch/library
-dpkg-deb -x "$library" "$root"
+mkdir -p "$root"
+cp -a "$scratch/libmumpsex1/." "$scratch/libmumpsex-dev/." "$root"
 "$(dirname "$0")/consume.sh" "$root/usr" "$source" "$scratch"
-echo "packages checked: $(basename "$program") $(basename "$library")"
+echo "packages checked: ${packages[*]} $version ($arch)"

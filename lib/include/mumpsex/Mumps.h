@@ -17,12 +17,24 @@
 #ifndef MUMPS_MUMPS_H
 #define MUMPS_MUMPS_H
 
+#if !(__cplusplus >= 201703L || (defined(_MSVC_LANG) && _MSVC_LANG >= 201703L))
+#error "<mumpsex/Mumps.h> needs C++17 or later (-std=c++17)"
+#else  // the rest of the header, which an older standard would only bury under errors
+
+// The library's version: MUMPS_VERSION is major * 10000 + minor * 100 + patch.
+#define MUMPS_VERSION_MAJOR 1
+#define MUMPS_VERSION_MINOR 1
+#define MUMPS_VERSION_PATCH 0
+#define MUMPS_VERSION \
+  (MUMPS_VERSION_MAJOR * 10000 + MUMPS_VERSION_MINOR * 100 + MUMPS_VERSION_PATCH)
+
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
 #include <string>
 #include <string_view>
 
+#include "internal/export.h"
 #include "internal/find.h"
 #include "internal/pieces.h"
 
@@ -40,7 +52,7 @@ inline constexpr std::int64_t MaxTextLength = 2147483647;
 // as 1 without shortening Count; a Count past the end is cut at the end; an
 // Index past the end or a Count of 0 or less gives "".
 //   CopyText("ABCDE", 2, 3) == "BCD";  CopyText("ABCDE", -3, 2) == "AB"
-std::string CopyText(std::string_view S, std::int64_t Index, std::int64_t Count);
+MUMPS_API std::string CopyText(std::string_view S, std::int64_t Index, std::int64_t Count);
 
 // 1-based position where the leftmost Sub begins in S; 0 when absent or when
 // either text is empty. Note the order: the text looked for comes first.
@@ -50,25 +62,25 @@ inline std::int64_t PosText(std::string_view Sub, std::string_view S);
 // Number of pieces Delim cuts S into: its occurrences plus one, so never
 // less than 1 (the empty text, and any text cut by "", is one piece).
 //   PieceCount("a^b^", "^") == 3;  PieceCount("", "^") == 1
-std::int64_t PieceCount(std::string_view S, std::string_view Delim);
+MUMPS_API std::int64_t PieceCount(std::string_view S, std::string_view Delim);
 
 // Pieces First to Last of S with the delimiters between them. "" when First
 // is below 1, when First is above Last or when First is beyond the last
 // piece; a Last beyond the last piece stops at it.
 //   GetPieces("A^B^C", "^", 2, 9) == "B^C";  GetPieces("A^B^C", "^", 0, 2) == ""
-std::string GetPieces(std::string_view S, std::string_view Delim, std::int64_t First,
-                      std::int64_t Last);
+MUMPS_API std::string GetPieces(std::string_view S, std::string_view Delim, std::int64_t First,
+                                std::int64_t Last);
 
 // Piece N of S: GetPieces(S, Delim, N, N).
 //   GetPiece("A^B^C", "^", 3) == "C";  GetPiece("A^B^C", "^", 4) == ""
-std::string GetPiece(std::string_view S, std::string_view Delim, std::int64_t N);
+MUMPS_API std::string GetPiece(std::string_view S, std::string_view Delim, std::int64_t N);
 
 // GetPieces and GetPiece as views into S, for reading without a copy; valid
 // as long as S's characters are.
 //   GetPieceView("A^B^C", "^", 2) == "B";  GetPiecesView("A^B^C", "^", 2, 3) == "B^C"
-std::string_view GetPiecesView(std::string_view S, std::string_view Delim, std::int64_t First,
-                               std::int64_t Last);
-std::string_view GetPieceView(std::string_view S, std::string_view Delim, std::int64_t N);
+MUMPS_API std::string_view GetPiecesView(std::string_view S, std::string_view Delim,
+                                         std::int64_t First, std::int64_t Last);
+MUMPS_API std::string_view GetPieceView(std::string_view S, std::string_view Delim, std::int64_t N);
 
 // The pieces of S one after another, as views into it: what GetPieceView
 // gives for 1 to PieceCount(S, Delim), found in one pass over S as the loop
@@ -132,29 +144,30 @@ inline PieceRange Pieces(std::string_view S, std::string_view Delim) {
 // Throws std::length_error when the result would be longer than Limit (or
 // MaxTextLength, if lower), before building it.
 //   SetPieces("A^B^C^D", "^", 2, 3, "X") == "A^X^D"
-std::string SetPieces(std::string_view S, std::string_view Delim, std::int64_t First,
-                      std::int64_t Last, std::string_view Value,
-                      std::int64_t Limit = MaxTextLength);
+MUMPS_API std::string SetPieces(std::string_view S, std::string_view Delim, std::int64_t First,
+                                std::int64_t Last, std::string_view Value,
+                                std::int64_t Limit = MaxTextLength);
 
 // Piece N of S replaced by Value: SetPieces(S, Delim, N, N, Value, Limit).
 //   SetPiece("A^B^C", "^", 2, "X") == "A^X^C";  SetPiece("", "^", 3, "X") == "^^X"
-std::string SetPiece(std::string_view S, std::string_view Delim, std::int64_t N,
-                     std::string_view Value, std::int64_t Limit = MaxTextLength);
+MUMPS_API std::string SetPiece(std::string_view S, std::string_view Delim, std::int64_t N,
+                               std::string_view Value, std::int64_t Limit = MaxTextLength);
 
 // SetPieces and SetPiece done to S itself (M's SET $PIECE(S,...)=Value): S's
 // storage is kept where it has room, and only the characters after the
 // change move. On a refusal S is left as it was.
 //   std::string s = "A^B^C";  SetPieceInPlace(s, "^", 2, "XY");  // s == "A^XY^C"
-void SetPiecesInPlace(std::string& S, std::string_view Delim, std::int64_t First, std::int64_t Last,
-                      std::string_view Value, std::int64_t Limit = MaxTextLength);
-void SetPieceInPlace(std::string& S, std::string_view Delim, std::int64_t N, std::string_view Value,
-                     std::int64_t Limit = MaxTextLength);
+MUMPS_API void SetPiecesInPlace(std::string& S, std::string_view Delim, std::int64_t First,
+                                std::int64_t Last, std::string_view Value,
+                                std::int64_t Limit = MaxTextLength);
+MUMPS_API void SetPieceInPlace(std::string& S, std::string_view Delim, std::int64_t N,
+                               std::string_view Value, std::int64_t Limit = MaxTextLength);
 
 // Characters From to To of S, 1-based and inclusive: a From below 1 counts
 // as 1 and a To past the end as the end; "" when To is below From or From is
 // past the end.
 //   Extract("ABCDE", 2, 4) == "BCD";  Extract("ABCDE", -3, 2) == "AB"
-std::string Extract(std::string_view S, std::int64_t From, std::int64_t To);
+MUMPS_API std::string Extract(std::string_view S, std::int64_t From, std::int64_t To);
 
 // The position just after the leftmost Sub in S, 1-based; 0 when Sub does
 // not occur or either text is empty.
@@ -168,7 +181,8 @@ inline std::int64_t Find(std::string_view S, std::string_view Sub);
 // replaced again by a later pass for it, and a repeated source character
 // keeps the replacement of its first appearance. One pass over S in all.
 //   Translate("ABCA", "A", "") == "BC";  Translate("AB", "AB", "BC") == "CC"
-std::string Translate(std::string_view S, std::string_view FromChars, std::string_view ToChars);
+MUMPS_API std::string Translate(std::string_view S, std::string_view FromChars,
+                                std::string_view ToChars);
 
 // S padded on the left with spaces to Width: SetPiece("", " ",
 // Width - Length(S) + 1, S). Width - Length(S) spaces and S when Width is
@@ -176,7 +190,8 @@ std::string Translate(std::string_view S, std::string_view FromChars, std::strin
 // Throws std::length_error when the result would be longer than Limit (or
 // MaxTextLength, if lower), before building it.
 //   JustifyL("ABC", 5) == "  ABC";  JustifyL("ABC", 2) == ""
-std::string JustifyL(std::string_view S, std::int64_t Width, std::int64_t Limit = MaxTextLength);
+MUMPS_API std::string JustifyL(std::string_view S, std::int64_t Width,
+                               std::int64_t Limit = MaxTextLength);
 
 // S padded on the right with spaces: SetPiece(S, " ", Width - Length(S) + 1,
 // ""), so the spaces already in S count as delimiters. For S without spaces:
@@ -185,7 +200,8 @@ std::string JustifyL(std::string_view S, std::int64_t Width, std::int64_t Limit 
 // lengthen S empties one of its space-separated pieces instead.
 // Throws std::length_error as JustifyL does.
 //   JustifyR("ABC", 5) == "ABC  ";  JustifyR("ABC", 2) == " ABC";  JustifyR("A B", 4) == "A "
-std::string JustifyR(std::string_view S, std::int64_t Width, std::int64_t Limit = MaxTextLength);
+MUMPS_API std::string JustifyR(std::string_view S, std::int64_t Width,
+                               std::int64_t Limit = MaxTextLength);
 
 // The scan kernels the functions run on, by name: "scalar", "sse2", "avx2",
 // "avx2-bmi2", "avx512" or "neon". The best this processor has, unless the
@@ -194,7 +210,7 @@ std::string JustifyR(std::string_view S, std::int64_t Width, std::int64_t Limit 
 // on standard error once, and the best is used. For bug reports and
 // benchmarks: every kernel gives the same results.
 //   ActiveKernelName() == std::string_view("avx2")  // on most x86-64 processors
-const char* ActiveKernelName();
+MUMPS_API const char* ActiveKernelName();
 
 // ---- Inline parts of the functions above: not part of the interface ----
 
@@ -220,5 +236,7 @@ inline constexpr bool std::ranges::enable_borrowed_range<Mumps::PieceRange> = tr
 template <>
 inline constexpr bool std::ranges::enable_view<Mumps::PieceRange> = true;
 #endif
+
+#endif  // C++17
 
 #endif  // MUMPS_MUMPS_H

@@ -10,7 +10,22 @@
 #include <cstdint>
 #include <string_view>
 
+#include "export.h"
 #include "simd.h"
+
+namespace Mumps::abi {
+
+// Where the next delimiter at or after `from` begins in a text (size if
+// none), with what a walk keeps of the search; see PieceWalk.
+struct Found {
+  std::size_t at, base, scanned;
+  std::uint64_t mask;
+};
+MUMPS_API Found NextDelimiter(const char* text, std::size_t size, const char* delim,
+                              std::size_t delim_size, std::size_t from, std::size_t base,
+                              std::size_t scanned);
+
+}  // namespace Mumps::abi
 
 namespace Mumps::detail {
 
@@ -56,17 +71,6 @@ class PieceWalk {
     mask_ &= mask_ - 1;
     return base_ + bit;
   }
-  // The search past the mask, for where the next delimiter at or after
-  // `from` begins (size if none). It takes and gives the walk's state by
-  // value, so that the walk's address never escapes and a loop can keep it
-  // in registers.
-  struct Found {
-    std::size_t at, base, scanned;
-    std::uint64_t mask;
-  };
-  static Found NextDelimiter(const char* text, std::size_t size, const char* delim,
-                             std::size_t delim_size, std::size_t from, std::size_t base,
-                             std::size_t scanned);
   // The end of the piece at begin_ once the mask is spent: the next whole
   // window, inline, which holds it when pieces are short; past that, the
   // search out of line. The bytes from begin_ to scanned_ hold no
@@ -91,8 +95,12 @@ class PieceWalk {
 #endif
     return Next(begin_);
   }
+  // The search past the mask, out of line. It takes and gives the walk's
+  // state by value, so that the walk's address never escapes and a loop can
+  // keep it in registers.
   std::size_t Next(std::size_t from) {
-    const Found found = NextDelimiter(text_, size_, delim_, delim_size_, from, base_, scanned_);
+    const abi::Found found =
+        abi::NextDelimiter(text_, size_, delim_, delim_size_, from, base_, scanned_);
     base_ = found.base;
     scanned_ = found.scanned;
     mask_ = found.mask;
