@@ -16,6 +16,7 @@ declare -A package_use=(
   [desktop-file-utils]="validating the desktop entry" [appstream]="validating the AppStream record"
   [dpkg-dev]="making the .deb packages" [file]="making the .deb packages (dpkg-shlibdeps)"
   [lintian]="checking the .deb packages" [debhelper]="making the .deb packages"
+  [build-essential]="making the .deb packages (dpkg-buildpackage asks for it)"
   [devscripts]="checking the .deb packages (hardening-check)"
   [abigail-tools]="checking the shared library's ABI (abidiff)"
   [libc6:arm64]="the arm64 library package's dependencies (dpkg-shlibdeps)"
@@ -42,6 +43,7 @@ window_packages=(cmake ninja-build g++ qt6-base-dev qt6-base-private-dev qt6-bas
   libxcb1-dev fonts-liberation)
 # Added for the tests and the packages.
 test_packages=("${window_packages[@]}" libgtest-dev libbenchmark-dev clang libclang-rt-dev
-  pkgconf desktop-file-utils appstream dpkg-dev debhelper file devscripts abigail-tools
+  pkgconf desktop-file-utils appstream dpkg-dev build-essential debhelper file devscripts
+  abigail-tools
   xvfb xauth dbus-daemon at-spi2-core python3-pyatspi lintian fonts-urw-base35
   "${cross_packages[@]}")
