@@ -47,13 +47,18 @@ for package in libmumpsex1 libmumpsex-dev; do
     { echo "$package is not Multi-Arch: same"; exit 1; }
 done
 
-# Control-flow protection needs C run-time files built with it, which
-# Debian 12's toolchain lacks: a trivial program shows whether this one has them.
+# x86's control-flow protection needs C run-time files built with it, which
+# Debian 12's and 13's toolchains lack: a trivial program shows whether this
+# one has them. Branch protection is aarch64's; newer hardening-check asks
+# for it of every file.
 echo 'int main() { return 0; }' >"$scratch/probe.cpp"
 c++ -fcf-protection "$scratch/probe.cpp" -o "$scratch/probe" 2>/dev/null || true
 hardening=()
 if ! readelf -n "$scratch/probe" 2>/dev/null | grep -q 'x86 feature: IBT, SHSTK'; then
   hardening+=(--nocfprotection)
+fi
+if hardening-check --help 2>&1 | grep -q nobranchprotection && [ "$arch" != arm64 ]; then
+  hardening+=(--nobranchprotection)
 fi
 while IFS= read -r -d '' file; do
   if file -b "$file" | grep -q '^ELF'; then
