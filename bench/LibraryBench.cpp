@@ -16,6 +16,9 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #if defined(__x86_64__)
 #include <immintrin.h>
@@ -374,6 +377,28 @@ void RegisterAll() {
   Register("Translate(generic)~plain", [](const Text& t) {
     Keep(PlainTranslate(t.s, GenericTable().first, GenericTable().second));
   });
+  // The table composed once, outside the loop, as a caller keeps it.
+  Register("Translation(generic)", [](const Text& t) {
+    static const Mumps::Translation table(GenericTable().first, GenericTable().second);
+    Keep(table.Apply(t.s));
+  });
+  Register("Translation(generic)~floor", [](const Text& t) { Result(t.s.size(), t.s); });
+  Register("Translation(generic)~plain", [](const Text& t) {
+    Keep(PlainTranslate(t.s, GenericTable().first, GenericTable().second));
+  });
+
+  Register("PieceIndex(build, last)",
+           [](const Text& t) { Keep(Mumps::PieceIndex(t.s, "^").Get(t.pieces)); });
+  Register("PieceIndex(build, last)~floor", [](const Text& t) {
+    Walk(t.s);
+    Result(4 * static_cast<std::size_t>(t.pieces - 1));  // a position a delimiter
+  });
+  Register("PieceIndex(build, last)~plain", [](const Text& t) {
+    std::vector<std::size_t> ends;
+    for (std::size_t at = 0; (at = t.s.find('^', at)) != std::string::npos; ++at)
+      ends.push_back(at);
+    Keep(std::string_view(t.s).substr(ends.empty() ? 0 : ends.back() + 1));
+  });
 
   Register("SetPiece(last)", [](const Text& t) { Keep(Mumps::SetPiece(t.s, "^", t.pieces, "X")); });
   Register("SetPiece(last)~floor", [](const Text& t) {
@@ -446,6 +471,114 @@ void RegisterAll() {
 
 }  // namespace
 
+// ---- Records, as an M engine is measured on them ----
+//
+// Each M operation on the window's 34-byte record, and $PIECE on a 349-byte
+// one, by the library form a C++ user would pick for it: a view where the
+// engine gives a view, the piece index against the engine's piece cache,
+// the prepared table against a table the engine has prepared, the in-place
+// forms against SET. 16 calls a loop, each result consumed, as in the M loop
+// (bench/engine/records.m) that bench/engine.sh runs beside these.
+
+const std::string kReversedUpper = "ZYXWVUTSRQPONMLKJIHGFEDCBA",
+                  kReversedLower = "zyxwvutsrqponmlkjihgfedcba";
+
+// The 349-byte record: the 34-byte one ten times, 90 pieces.
+const std::string& LongRecord() {
+  static const std::string z = [] {
+    std::string text(testvalues::kSubject);
+    for (int i = 1; i < 10; ++i) text.append("^").append(testvalues::kSubject);
+    return text;
+  }();
+  return z;
+}
+
+template <class Call, std::size_t... I>
+inline void Sixteen(Call& call, std::string& x, std::index_sequence<I...>) {
+  (((void)I, call(x)), ...);
+}
+
+// Registers "name/<record>x16": 16 calls of `call` on the record x a loop.
+template <class Call>
+void RecordRow(const std::string& name, const std::string& record, Call call) {
+  const std::string label = record.size() == testvalues::kSubject.size() ? "34Bx16" : "349Bx16";
+  benchmark::RegisterBenchmark((name + "/" + label).c_str(),
+                               [record, call](benchmark::State& state) {
+                                 std::string x = record;
+                                 Call calls = call;
+                                 for (auto _ : state)
+                                   Sixteen(calls, x, std::make_index_sequence<16>());
+                                 state.SetItemsProcessed(state.iterations() * 16);
+                               });
+}
+
+void RegisterRecords() {
+  const std::string x(testvalues::kSubject);
+  RecordRow("$LENGTH(x):length()", x, [](std::string& s) { Keep(s.size()); });
+  RecordRow("$LENGTH(x,\"^\"):PieceCount", x,
+            [](std::string& s) { Keep(Mumps::PieceCount(s, "^")); });
+  RecordRow("$PIECE(x,\"^\",4):GetPieceView", x,
+            [](std::string& s) { Keep(Mumps::GetPieceView(s, "^", 4)); });
+  RecordRow(
+      "$PIECE(x,\"^\",4):PieceIndex", x,
+      [index = std::make_shared<Mumps::PieceIndex>(x, "^")](std::string&) { Keep(index->Get(4)); });
+  RecordRow("$PIECE(x,\"^\",2,8):GetPiecesView", x,
+            [](std::string& s) { Keep(Mumps::GetPiecesView(s, "^", 2, 8)); });
+  RecordRow("$PIECE(x,\"^\",2,8):PieceIndex", x,
+            [index = std::make_shared<Mumps::PieceIndex>(x, "^")](std::string&) {
+              Keep(index->Get(2, 8));
+            });
+  RecordRow("$PIECE(x,\"^\",1..9):Pieces", x, [](std::string& s) {
+    for (std::string_view piece : Mumps::Pieces(s, "^")) Keep(piece);
+  });
+  RecordRow("$PIECE(x,\"^\",1..9):PieceIndex", x,
+            [index = std::make_shared<Mumps::PieceIndex>(x, "^")](std::string&) {
+              for (std::int64_t i = 1; i <= 9; ++i) Keep(index->Get(i));
+            });
+  RecordRow("$FIND(x,\"STU\"):Find", x, [](std::string& s) { Keep(Mumps::Find(s, "STU")); });
+  RecordRow("$EXTRACT(x,5,20):ExtractView", x,
+            [](std::string& s) { Keep(Mumps::ExtractView(s, 5, 20)); });
+  RecordRow("$JUSTIFY(x,40):JustifyLTo", x, [y = std::string()](std::string& s) mutable {
+    Mumps::JustifyLTo(y, s, 40);
+    Keep(y.data());
+  });
+  // The in-place form on a fresh copy reads bytes just written, which the
+  // processor cannot forward from its stores: kept to show that cost.
+  RecordRow("$JUSTIFY(x,40):JustifyLInPlace", x, [y = std::string()](std::string& s) mutable {
+    y = s;
+    Mumps::JustifyLInPlace(y, 40);
+    Keep(y.data());
+  });
+  RecordRow("$PIECE(x,\"^\",4)=\"XYZ\":SetPieceInPlace", x, [](std::string& s) {
+    Mumps::SetPieceInPlace(s, "^", 4, "XYZ");
+    Keep(s.data());
+  });
+  for (const auto& [table, from, to] :
+       {std::tuple{"A-Z", kUpper, kLower}, {"Z-A", kReversedUpper, kReversedLower}}) {
+    const std::string m = std::string("$TRANSLATE(x,") + table + "):";
+    RecordRow(m + "TranslateInPlace", x,
+              [from = from, to = to, y = std::string()](std::string& s) mutable {
+                y = s;
+                Mumps::TranslateInPlace(y, from, to);
+                Keep(y.data());
+              });
+    RecordRow(m + "Translation", x,
+              [t = std::make_shared<Mumps::Translation>(from, to),
+               y = std::string()](std::string& s) mutable {
+                y = s;
+                t->ApplyInPlace(y);
+                Keep(y.data());
+              });
+  }
+  const std::string& z = LongRecord();
+  RecordRow("$PIECE(z,\"^\",80):GetPieceView", z,
+            [](std::string& s) { Keep(Mumps::GetPieceView(s, "^", 80)); });
+  RecordRow("$PIECE(z,\"^\",80):PieceIndex", z,
+            [index = std::make_shared<Mumps::PieceIndex>(z, "^")](std::string&) {
+              Keep(index->Get(80));
+            });
+}
+
 // The compiler, as a report names it.
 const char* Compiler() {
 #if defined(__clang__)
@@ -459,6 +592,7 @@ const char* Compiler() {
 
 int main(int argc, char** argv) {
   RegisterAll();
+  RegisterRecords();
   benchmark::AddCustomContext("kernel", Mumps::ActiveKernelName());
   benchmark::AddCustomContext("compiler", Compiler());
   benchmark::Initialize(&argc, argv);

@@ -1,5 +1,5 @@
-// CopyText, PosText, PieceCount, GetPieces and GetPiece, their views and
-// the piece range against the model.
+// CopyText, PosText, PieceCount, GetPieces and GetPiece, their views, the
+// piece range and the piece index against the model.
 #include "Draw.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -10,6 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::int64_t a = draw.Number(), b = draw.Number();
 
   Same(Mumps::CopyText(s, a, b), model::CopyText(s, a, b), "CopyText");
+  Same(std::string(Mumps::CopyTextView(s, a, b)), model::CopyText(s, a, b), "CopyTextView");
   Same(Mumps::PosText(sub, s), static_cast<std::int64_t>(model::PosText(sub, s)), "PosText");
   const std::int64_t count = Mumps::PieceCount(s, d);
   Same(count, static_cast<std::int64_t>(model::PieceCount(s, d)), "PieceCount");
@@ -18,6 +19,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Same(std::string(Mumps::GetPiecesView(s, d, a, b)), model::GetPieces(s, d, a, b),
        "GetPiecesView");
   Same(std::string(Mumps::GetPieceView(s, d, a)), model::GetPiece(s, d, a), "GetPieceView");
+  const Mumps::PieceIndex index(s, d);
+  Same(index.Count(), count, "PieceIndex::Count");
+  Same(std::string(index.Get(a)), model::GetPiece(s, d, a), "PieceIndex::Get(N)");
+  Same(std::string(index.Get(a, b)), model::GetPieces(s, d, a, b), "PieceIndex::Get(First, Last)");
   // The range against the model's boundaries, read once.
   const std::vector<model::Int> cells = model::Boundaries(s, d);
   std::size_t n = 0;

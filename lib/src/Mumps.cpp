@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstring>
 #include <limits>
+#include <new>
 #include <stdexcept>
 #include <utility>
 
@@ -69,6 +70,27 @@ std::string MakeText(std::size_t n, Fill fill) {
   return text;
 }
 
+// S made n bytes long by edit(p), which rearranges S's bytes where they lie
+// (p holds S as it was, with room for n): S's storage is kept where it has
+// room, and no byte is cleared first where the library has the means.
+template <class Edit>
+void Resize(std::string& S, std::size_t n, Edit edit) {
+  if (n <= S.size()) {
+    edit(S.data());
+    S.resize(n);
+    return;
+  }
+#if defined(__cpp_lib_string_resize_and_overwrite)
+  S.resize_and_overwrite(n, [&](char* p, std::size_t) {
+    edit(p);
+    return n;
+  });
+#else
+  S.resize(n);
+  edit(S.data());
+#endif
+}
+
 // Writes `part` `times` times at p: one fill for a single character,
 // otherwise copies that double what is already written. Returns the end.
 char* Repeat(char* p, std::string_view part, std::uint64_t times) {
@@ -105,10 +127,30 @@ struct Plan {
   std::uint64_t length = 0;
 };
 
-Plan MakePlan(std::string_view S, std::string_view Delim, std::int64_t First, std::int64_t Last,
+// The delimiters of a record of up to 64 bytes cut by one character, found
+// as Delimiters finds them, from one mask of them all: on a record, the
+// masks cost less than the calls that would make them.
+class RecordDelimiters {
+ public:
+  RecordDelimiters(std::string_view S, char c) : mask_(detail::RecordMask(S, c)) {}
+  std::size_t Nth(std::size_t from, std::uint64_t k, std::uint64_t* found) const {
+    std::uint64_t m = from >= 64 ? 0 : mask_ & (~std::uint64_t{0} << from);
+    std::uint64_t seen = 0;
+    for (; m != 0; m &= m - 1)
+      if (++seen == k) return detail::LowestSetBit(m);
+    *found += seen;
+    return npos;
+  }
+  std::size_t Width() const { return 1; }
+
+ private:
+  std::uint64_t mask_;
+};
+
+template <class Finder>
+Plan PlanWith(const Finder& delims, std::string_view S, std::int64_t First, std::int64_t Last,
               std::string_view Value) {
-  const detail::Delimiters delims(S, Delim);
-  const std::size_t width = Delim.size();
+  const std::size_t width = delims.Width();
   std::uint64_t found = 0;
   Plan plan;
 
@@ -154,6 +196,13 @@ Plan MakePlan(std::string_view S, std::string_view Delim, std::int64_t First, st
   return plan;
 }
 
+Plan MakePlan(std::string_view S, std::string_view Delim, std::int64_t First, std::int64_t Last,
+              std::string_view Value) {
+  if (Delim.size() == 1 && S.size() <= detail::kRecord)
+    return PlanWith(RecordDelimiters(S, Delim[0]), S, First, Last, Value);
+  return PlanWith(detail::Delimiters(S, Delim), S, First, Last, Value);
+}
+
 // The text after the tail's delimiter.
 std::string_view TailOf(const Plan& plan, std::string_view S, std::size_t width) {
   if (plan.tail == npos) return {};
@@ -196,27 +245,39 @@ std::string Copy(std::string_view part) {
   return std::string(part);
 }
 
-// Bytes [begin, begin + count) of S, which holds them: no second check of
-// the range, which on a short record costs a good part of the copy.
-inline std::string CopyRange(std::string_view S, std::int64_t begin, std::int64_t count) {
-  return Copy({S.data() + begin, static_cast<std::size_t>(count)});
-}
 }  // namespace
 
 std::string CopyText(std::string_view S, std::int64_t Index, std::int64_t Count) {
-  const auto length = static_cast<std::int64_t>(S.size());
-  if (Index < 1) Index = 1;
-  if (Index > length || Count <= 0) return {};
-  if (Count > length - Index + 1) Count = length - Index + 1;
-  return CopyRange(S, Index - 1, Count);
+  return Copy(CopyTextView(S, Index, Count));
 }
 
 std::int64_t PieceCount(std::string_view S, std::string_view Delim) {
   return static_cast<std::int64_t>(detail::Delimiters(S, Delim).Count()) + 1;
 }
 
-std::string_view GetPiecesView(std::string_view S, std::string_view Delim, std::int64_t First,
-                               std::int64_t Last) {
+namespace {
+// One window's delimiters: inline where SSE2 is sure to be there, as the
+// walk takes windows one at a time.
+inline std::uint64_t Mask64(const char* p, char c) {
+#ifdef MUMPSEX_INTERNAL_SSE2
+  return detail::Window64(p, c);
+#else
+  return detail::K().mask64(p, c);
+#endif
+}
+
+// The delimiter mask of a text shorter than one window, kept out of the
+// walk's own path so that its frame stays small.
+[[gnu::noinline]] std::uint64_t ShortMask(const char* p, std::size_t n, char c) {
+  char window[64];
+  std::memset(window, ~c, sizeof window);
+  std::memcpy(window, p, n);
+  return Mask64(window, c);
+}
+}  // namespace
+
+std::string_view abi::PiecesView(std::string_view S, std::string_view Delim, std::int64_t First,
+                                 std::int64_t Last) {
   if (First < 1 || First > Last) return {};
   const detail::Delimiters delims(S, Delim);
   std::uint64_t found = 0;
@@ -233,8 +294,55 @@ std::string_view GetPiecesView(std::string_view S, std::string_view Delim, std::
   return S.substr(begin, end - begin);
 }
 
-std::string_view GetPieceView(std::string_view S, std::string_view Delim, std::int64_t N) {
-  return GetPiecesView(S, Delim, N, N);
+namespace {
+
+// Writes where each c in S lies to out, in order: each window of 64 bytes
+// masked once, the last, short one reaching back, or a short text masked whole.
+template <class Place>
+void FillDelimiters(std::string_view S, char c, Place* out) {
+  const char* p = S.data();
+  std::size_t w = 0;
+  for (; S.size() - w >= 64; w += 64)
+    for (std::uint64_t m = Mask64(p + w, c); m != 0; m &= m - 1)
+      *out++ = static_cast<Place>(w + detail::LowestSetBit(m));
+  if (w == S.size()) return;
+  const std::size_t left = S.size() - w;
+  std::uint64_t m =
+      S.size() >= 64 ? Mask64(p + S.size() - 64, c) >> (64 - left) : detail::RecordMask(S, c);
+  for (; m != 0; m &= m - 1) *out++ = static_cast<Place>(w + detail::LowestSetBit(m));
+}
+
+}  // namespace
+
+PieceIndex::PieceIndex(std::string_view S, std::string_view Delim) : s_(S), width_(Delim.size()) {
+  if (Delim.size() == 1) {
+    // Counted first, so that each place is written straight where it goes:
+    // inline while few, otherwise into storage sized once.
+    const auto delimiters = static_cast<std::size_t>(PieceCount(S, Delim) - 1);
+    count_ = static_cast<std::int64_t>(delimiters) + 1;
+    if (delimiters <= kInline && S.size() <= 0xFFFFFFFFu) {
+      FillDelimiters(S, Delim[0], inline_);
+    } else {
+      more_.resize(delimiters);
+      FillDelimiters(S, Delim[0], more_.data());
+    }
+    return;
+  }
+  if (Delim.empty()) return;
+  std::size_t n = 0;
+  const bool small = S.size() <= 0xFFFFFFFFu;
+  const detail::Needle needle(Delim);
+  for (std::size_t at = detail::FindText(S, needle, 0); at != npos;
+       at = detail::FindText(S, needle, at + Delim.size())) {
+    if (small && n < kInline) {
+      inline_[n++] = static_cast<std::uint32_t>(at);
+      continue;
+    }
+    if (more_.empty()) more_.assign(inline_, inline_ + n);
+    more_.push_back(at);
+    ++n;
+  }
+  count_ = static_cast<std::int64_t>(n) + 1;
 }
 
 std::string GetPieces(std::string_view S, std::string_view Delim, std::int64_t First,
@@ -269,46 +377,26 @@ void SetPiecesInPlace(std::string& S, std::string_view Delim, std::int64_t First
     S = Build(plan, S, Delim, Value);
     return;
   }
-  const std::size_t width = Delim.size();
   // Everything from the head to the tail's delimiter (kept in place) is
-  // replaced, so only the bytes after the change move.
-  const std::size_t replaced_end = plan.tail == npos ? S.size() : plan.tail;
-  const std::size_t middle =
-      static_cast<std::size_t>(plan.delims) * width + (plan.value ? Value.size() : 0);
-  if (plan.delims <= 1) {
-    S.replace(plan.head, replaced_end - plan.head, middle, '\0');
-  } else {
-    S.resize(plan.head + middle);  // beyond the last piece: nothing follows
-  }
-  char* at = Repeat(S.data() + plan.head, Delim, plan.delims);
-  if (plan.value) Put(at, Value);
+  // replaced, so only the bytes after the change move. Beyond the last
+  // piece nothing follows.
+  const std::size_t old = S.size();
+  const std::size_t replaced_end = plan.tail == npos ? old : plan.tail;
+  const std::size_t moved_to = plan.head + static_cast<std::size_t>(plan.delims) * Delim.size() +
+                               (plan.value ? Value.size() : 0);
+  const auto n = static_cast<std::size_t>(plan.length);
+  auto edit = [&](char* p) {
+    std::memmove(p + moved_to, p + replaced_end, old - replaced_end);
+    char* at = Repeat(p + plan.head, Delim, plan.delims);
+    if (plan.value) Put(at, Value);
+  };
+  Resize(S, n, edit);
 }
 
 void SetPieceInPlace(std::string& S, std::string_view Delim, std::int64_t N, std::string_view Value,
                      std::int64_t Limit) {
   SetPiecesInPlace(S, Delim, N, N, Value, Limit);
 }
-
-namespace {
-// One window's delimiters: inline where SSE2 is sure to be there, as the
-// walk takes windows one at a time.
-inline std::uint64_t Mask64(const char* p, char c) {
-#ifdef MUMPSEX_INTERNAL_SSE2
-  return detail::Window64(p, c);
-#else
-  return detail::K().mask64(p, c);
-#endif
-}
-
-// The delimiter mask of a text shorter than one window, kept out of the
-// walk's own path so that its frame stays small.
-[[gnu::noinline]] std::uint64_t ShortMask(const char* p, std::size_t n, char c) {
-  char window[64];
-  std::memset(window, ~c, sizeof window);
-  std::memcpy(window, p, n);
-  return Mask64(window, c);
-}
-}  // namespace
 
 abi::Found abi::NextDelimiter(const char* text, std::size_t size, const char* delim,
                               std::size_t delim_size, std::size_t from, std::size_t base,
@@ -348,11 +436,7 @@ abi::Found abi::NextDelimiter(const char* text, std::size_t size, const char* de
 }
 
 std::string Extract(std::string_view S, std::int64_t From, std::int64_t To) {
-  const auto length = static_cast<std::int64_t>(S.size());
-  if (From < 1) From = 1;
-  if (To > length) To = length;
-  if (To < From) return {};
-  return CopyRange(S, From - 1, To - From + 1);
+  return Copy(ExtractView(S, From, To));
 }
 
 namespace {
@@ -371,6 +455,87 @@ std::string MapAll(std::string_view S, const detail::ByteMap& map) {
     }
     return detail::K().map_delete(map, in, S.size(), out);
   });
+}
+
+// Whether the passes are a run of consecutive bytes to a run that does not
+// overlap it (A-Z to a-z): then no pass sees what another wrote, and map is
+// the shift alone, with no table.
+bool ShiftedRun(detail::ByteMap& map, std::string_view FromChars, std::string_view ToChars) {
+  const std::size_t k = FromChars.size();
+  if (k == 0 || k > ToChars.size()) return false;
+  const auto f0 = static_cast<unsigned char>(FromChars[0]);
+  const auto t0 = static_cast<unsigned char>(ToChars[0]);
+  const bool runs = f0 + k <= 256 && t0 + k <= 256 && (f0 + k <= t0 || t0 + k <= f0) &&
+                    std::memcmp(FromChars.data(), detail::kByteValues.data() + f0, k) == 0 &&
+                    std::memcmp(ToChars.data(), detail::kByteValues.data() + t0, k) == 0;
+  if (!runs) return false;
+  map.shape = detail::ByteMap::Shape::Range;
+  map.deletes = false;
+  map.low = f0;
+  map.count = static_cast<unsigned char>(k);
+  map.shift = static_cast<unsigned char>(t0 - f0);
+  return true;
+}
+
+// The passes composed into one table over the 256 values, map.table, not yet
+// finished. Walking them from the last, a pass for f makes f do what its
+// replacement does in the later passes.
+void Compose(detail::ByteMap& map, std::string_view FromChars, std::string_view ToChars) {
+  unsigned char* table = map.table;
+  std::memcpy(table, detail::kByteValues.data(), 256);
+  const auto* from = reinterpret_cast<const unsigned char*>(FromChars.data());
+  const auto* to = reinterpret_cast<const unsigned char*>(ToChars.data());
+  std::size_t replacing = FromChars.size();
+  map.deletes = false;
+  if (FromChars.size() > ToChars.size()) {
+    // The first pass that deletes takes its character, the sentinel, out
+    // of every kept result: a byte that ends as it after the passes that
+    // replace is deleted then. So from those passes on the sentinel in the
+    // table can stand for "deleted". The later passes only delete, and
+    // come first here.
+    replacing = ToChars.size();
+    map.sentinel = from[replacing];
+    for (std::size_t i = FromChars.size(); i-- > replacing;) table[from[i]] = map.sentinel;
+  }
+  for (std::size_t i = replacing; i-- > 0;) table[from[i]] = table[to[i]];
+  if (replacing < FromChars.size()) map.deletes = std::memchr(table, map.sentinel, 256) != nullptr;
+}
+
+// The length of S through a composed map, to be checked before the map
+// runs: shorter than S by what it deletes.
+std::uint64_t MappedLength(std::string_view S, const detail::ByteMap& map) {
+  std::size_t length = S.size();
+  if (map.deletes && length > static_cast<std::size_t>(MaxTextLength)) {
+    // Too long unless enough goes: count what stays, by SIMD counts of the
+    // deleted values when they are few.
+    const unsigned char* table = map.table;
+    const auto* in = reinterpret_cast<const unsigned char*>(S.data());
+    int deleted = 0;
+    for (int v = 0; v < 256; ++v) deleted += table[v] == map.sentinel;
+    if (deleted <= 8) {
+      for (int v = 0; v < 256; ++v)
+        if (table[v] == map.sentinel)
+          length -= detail::CountByte(S.data(), S.size(), static_cast<char>(v));
+    } else {
+      length = 0;
+      for (std::size_t i = 0; i < S.size(); ++i) length += table[in[i]] != map.sentinel;
+    }
+  }
+  return length;
+}
+
+// S's bytes mapped where they are. A map that deletes nothing goes in pieces
+// under the size from which the kernels stream their stores past the caches,
+// a path that reads its own first stores again.
+void MapInPlace(std::string& S, const detail::ByteMap& map) {
+  auto* bytes = reinterpret_cast<unsigned char*>(S.data());
+  if (map.deletes) {
+    S.resize(detail::K().map_delete(map, bytes, S.size(), bytes));
+    return;
+  }
+  constexpr std::size_t kPiece = std::size_t{4} << 20;
+  for (std::size_t i = 0; i < S.size(); i += kPiece)
+    detail::K().map(map, bytes + i, std::min(kPiece, S.size() - i), bytes + i);
 }
 
 // Applies a composed table, map.table: when `deletes`, bytes that map to
@@ -396,22 +561,7 @@ std::string ApplyTable(std::string_view S, detail::ByteMap& map) {
     });
   }
 
-  std::size_t length = S.size();
-  if (map.deletes && length > static_cast<std::size_t>(MaxTextLength)) {
-    // Too long unless enough goes: count what stays, by SIMD counts of the
-    // deleted values when they are few.
-    int deleted = 0;
-    for (int v = 0; v < 256; ++v) deleted += table[v] == map.sentinel;
-    if (deleted <= 8) {
-      for (int v = 0; v < 256; ++v)
-        if (table[v] == map.sentinel)
-          length -= detail::CountByte(S.data(), S.size(), static_cast<char>(v));
-    } else {
-      length = 0;
-      for (std::size_t i = 0; i < S.size(); ++i) length += table[in[i]] != map.sentinel;
-    }
-  }
-  CheckLength(length);
+  CheckLength(MappedLength(S, map));
   map.Finish();
   return MapAll(S, map);
 }
@@ -419,54 +569,81 @@ std::string ApplyTable(std::string_view S, detail::ByteMap& map) {
 }  // namespace
 
 std::string Translate(std::string_view S, std::string_view FromChars, std::string_view ToChars) {
-  // The passes compose into one table over the 256 values. Walking them from
-  // the last, a pass for f makes f do what its replacement does in the later
-  // passes.
-  if (const std::size_t k = FromChars.size(); k > 0 && k <= ToChars.size()) {
-    // A run of consecutive bytes to a run that does not overlap it (A-Z to
-    // a-z): no pass sees what another wrote, so the map is the shift alone.
-    const auto f0 = static_cast<unsigned char>(FromChars[0]);
-    const auto t0 = static_cast<unsigned char>(ToChars[0]);
-    const bool runs = f0 + k <= 256 && t0 + k <= 256 && (f0 + k <= t0 || t0 + k <= f0) &&
-                      std::memcmp(FromChars.data(), detail::kByteValues.data() + f0, k) == 0 &&
-                      std::memcmp(ToChars.data(), detail::kByteValues.data() + t0, k) == 0;
-    if (runs) {
-      CheckLength(S.size());
-      detail::ByteMap map;
-      map.shape = detail::ByteMap::Shape::Range;
-      map.low = f0;
-      map.count = static_cast<unsigned char>(k);
-      map.shift = static_cast<unsigned char>(t0 - f0);
-      if (S.size() <= kShort) {
-        // Shifted in place after the copy, by the plain kernel: wide ones
-        // would cost more to set up than the text takes.
-        std::string text(S);
-        auto* bytes = reinterpret_cast<unsigned char*>(text.data());
-        detail::kScalarKernels.map(map, bytes, text.size(), bytes);
-        return text;
-      }
-      return MapAll(S, map);
-    }
-  }
   detail::ByteMap map;
-  unsigned char* table = map.table;
-  std::memcpy(table, detail::kByteValues.data(), 256);
-  const auto* from = reinterpret_cast<const unsigned char*>(FromChars.data());
-  const auto* to = reinterpret_cast<const unsigned char*>(ToChars.data());
-  std::size_t replacing = FromChars.size();
-  if (FromChars.size() > ToChars.size()) {
-    // The first pass that deletes takes its character, the sentinel, out
-    // of every kept result: a byte that ends as it after the passes that
-    // replace is deleted then. So from those passes on the sentinel in the
-    // table can stand for "deleted". The later passes only delete, and
-    // come first here.
-    replacing = ToChars.size();
-    map.sentinel = from[replacing];
-    for (std::size_t i = FromChars.size(); i-- > replacing;) table[from[i]] = map.sentinel;
+  if (ShiftedRun(map, FromChars, ToChars)) {
+    CheckLength(S.size());
+    if (S.size() <= kShort) {
+      // Shifted in place after the copy, by the plain kernel: wide ones
+      // would cost more to set up than the text takes.
+      std::string text(S);
+      auto* bytes = reinterpret_cast<unsigned char*>(text.data());
+      detail::kScalarKernels.map(map, bytes, text.size(), bytes);
+      return text;
+    }
+    return MapAll(S, map);
   }
-  for (std::size_t i = replacing; i-- > 0;) table[from[i]] = table[to[i]];
-  if (replacing < FromChars.size()) map.deletes = std::memchr(table, map.sentinel, 256) != nullptr;
+  if (S.size() <= 32 && S.size() * FromChars.size() <= 32) {
+    // A text of a few bytes goes through the passes themselves, each byte
+    // on its own, at less than composing a table would cost.
+    return MakeText(S.size(), [&](char* p) {
+      std::size_t kept = 0;
+      for (char c : S) {
+        // The next pass for c, from the one after the last that wrote it:
+        // by memchr through a long list, compare by compare through a short one.
+        bool deleted = false;
+        for (std::size_t i = 0; i < FromChars.size(); ++i) {
+          if (FromChars.size() > 8) {
+            const void* hit = std::memchr(FromChars.data() + i, c, FromChars.size() - i);
+            if (hit == nullptr) break;
+            i = static_cast<std::size_t>(static_cast<const char*>(hit) - FromChars.data());
+          } else if (c != FromChars[i]) {
+            continue;
+          }
+          if (i >= ToChars.size()) {
+            deleted = true;
+            break;
+          }
+          c = ToChars[i];
+        }
+        p[kept] = c;
+        kept += !deleted;
+      }
+      return kept;
+    });
+  }
+  Compose(map, FromChars, ToChars);
   return ApplyTable(S, map);
+}
+
+namespace {
+const detail::ByteMap& MapOf(const unsigned char* storage) {
+  return *std::launder(reinterpret_cast<const detail::ByteMap*>(storage));
+}
+}  // namespace
+
+Translation::Translation(std::string_view FromChars, std::string_view ToChars) {
+  static_assert(sizeof(detail::ByteMap) <= sizeof map_ && alignof(detail::ByteMap) <= 64);
+  auto* map = new (map_) detail::ByteMap;
+  if (!ShiftedRun(*map, FromChars, ToChars)) {
+    Compose(*map, FromChars, ToChars);
+    map->Finish();
+  }
+}
+
+std::string Translation::Apply(std::string_view S) const {
+  const detail::ByteMap& map = MapOf(map_);
+  CheckLength(MappedLength(S, map));
+  return MapAll(S, map);
+}
+
+void Translation::ApplyInPlace(std::string& S) const {
+  const detail::ByteMap& map = MapOf(map_);
+  CheckLength(MappedLength(S, map));
+  MapInPlace(S, map);
+}
+
+void TranslateInPlace(std::string& S, std::string_view FromChars, std::string_view ToChars) {
+  Translation(FromChars, ToChars).ApplyInPlace(S);
 }
 
 std::string JustifyL(std::string_view S, std::int64_t Width, std::int64_t Limit) {
@@ -500,6 +677,90 @@ std::string JustifyR(std::string_view S, std::int64_t Width, std::int64_t Limit)
     }
     return static_cast<std::size_t>(spaces) + S.size();
   });
+}
+
+void JustifyLInPlace(std::string& S, std::int64_t Width, std::int64_t Limit) {
+  const std::int64_t piece = PieceForWidth(Width, S.size());
+  if (piece < 1) {
+    S.clear();
+    return;
+  }
+  const auto spaces = static_cast<std::uint64_t>(piece - 1);
+  CheckLength(AddLengths(spaces, S.size()), Limit);
+  const std::size_t old = S.size(), pad = static_cast<std::size_t>(spaces);
+  Resize(S, old + pad, [&](char* p) {
+    std::memmove(p + pad, p, old);
+    std::memset(p, ' ', pad);
+  });
+}
+
+void JustifyRInPlace(std::string& S, std::int64_t Width, std::int64_t Limit) {
+  const std::int64_t piece = PieceForWidth(Width, S.size());
+  if (!S.empty() && detail::NextByte(S, 0, ' ') != npos) {
+    SetPieceInPlace(S, " ", piece, "", Limit);
+    return;
+  }
+  if (piece < 0 || piece == 1 || (piece == 0 && S.empty())) {
+    S.clear();
+    return;
+  }
+  const std::uint64_t spaces = piece == 0 ? 1 : static_cast<std::uint64_t>(piece - 1);
+  CheckLength(AddLengths(spaces, S.size()), Limit);
+  const std::size_t old = S.size(), pad = static_cast<std::size_t>(spaces);
+  Resize(S, old + pad, [&](char* p) {
+    if (piece == 0) {
+      std::memmove(p + 1, p, old);
+      *p = ' ';
+    } else {
+      std::memset(p + old, ' ', pad);
+    }
+  });
+}
+
+namespace {
+
+// Whether S lies in Out's storage, so that writing Out first would lose it.
+bool Within(const std::string& Out, std::string_view S) {
+  const auto out = reinterpret_cast<std::uintptr_t>(Out.data());
+  const auto in = reinterpret_cast<std::uintptr_t>(S.data());
+  return in >= out && in <= out + Out.capacity();
+}
+
+}  // namespace
+
+void abi::JustifyLTo(std::string& Out, std::string_view S, std::int64_t Width, std::int64_t Limit) {
+  if (Within(Out, S)) {
+    Out = JustifyL(S, Width, Limit);
+    return;
+  }
+  const std::int64_t piece = PieceForWidth(Width, S.size());
+  if (piece < 1) {
+    Out.clear();
+    return;
+  }
+  const auto spaces = static_cast<std::uint64_t>(piece - 1);
+  CheckLength(AddLengths(spaces, S.size()), Limit);
+  Out.assign(static_cast<std::size_t>(spaces), ' ').append(S);
+}
+
+void JustifyRTo(std::string& Out, std::string_view S, std::int64_t Width, std::int64_t Limit) {
+  // Spaces in S make the padding a piece edit: rare enough to build apart.
+  if (Within(Out, S) || (!S.empty() && detail::NextByte(S, 0, ' ') != npos)) {
+    Out = JustifyR(S, Width, Limit);
+    return;
+  }
+  const std::int64_t piece = PieceForWidth(Width, S.size());
+  if (piece < 0 || piece == 1 || (piece == 0 && S.empty())) {
+    Out.clear();
+    return;
+  }
+  const std::uint64_t spaces = piece == 0 ? 1 : static_cast<std::uint64_t>(piece - 1);
+  CheckLength(AddLengths(spaces, S.size()), Limit);
+  if (piece == 0) {
+    Out.assign(1, ' ').append(S);
+  } else {
+    Out.assign(S).append(static_cast<std::size_t>(spaces), ' ');
+  }
 }
 
 const char* ActiveKernelName() {

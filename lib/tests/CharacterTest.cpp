@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <random>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "Model.h"
 #include "TestValues.h"
@@ -37,6 +41,11 @@ TEST(Extract, ClampsTheRange) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.from) + ".." + std::to_string(c.to));
     EXPECT_EQ(Extract(c.s, c.from, c.to), c.want);
+    // The view is the same characters, where they lie in the text.
+    const std::string_view view = ExtractView(c.s, c.from, c.to);
+    EXPECT_EQ(view, c.want);
+    EXPECT_TRUE(view.empty() || (view.data() >= c.s.data() &&
+                                 view.data() + view.size() <= c.s.data() + c.s.size()));
   }
 }
 
@@ -73,6 +82,7 @@ TEST(Translate, RunsItsPassesInOrder) {
   for (const auto& c : cases) {
     SCOPED_TRACE("'" + c.s + "' '" + c.from + "' '" + c.to + "'");
     EXPECT_EQ(Translate(c.s, c.from, c.to), c.want);
+    EXPECT_EQ(Translation(c.from, c.to).Apply(c.s), c.want);
   }
 }
 
@@ -88,8 +98,44 @@ TEST(Translate, EqualsOnePassPerCharacterOnRandomInput) {
     const int alphabet = round % 2 ? 6 : 255;
     const std::string s = random_text(round % 100 == 0 ? 20000 : round % 3 ? 60 : 400, alphabet);
     const std::string from = random_text(12, alphabet), to = random_text(12, alphabet);
-    ASSERT_EQ(Translate(s, from, to), model::Translate(s, from, to)) << "round " << round;
+    const std::string want = model::Translate(s, from, to);
+    ASSERT_EQ(Translate(s, from, to), want) << "round " << round;
+    // The prepared table and the in-place forms give the same, at every length.
+    const Translation table(from, to);
+    ASSERT_EQ(table.Apply(s), want) << "round " << round;
+    std::string in_place = s;
+    table.ApplyInPlace(in_place);
+    ASSERT_EQ(in_place, want) << "round " << round;
+    in_place = s;
+    TranslateInPlace(in_place, from, to);
+    ASSERT_EQ(in_place, want) << "round " << round;
   }
+}
+
+TEST(Translation, KeepsTheTextsStorageAndIsSharedBetweenThreads) {
+  std::string s = S;
+  const char* storage = s.data();
+  TranslateInPlace(s, "ABC^", "abc");  // the ^ goes
+  EXPECT_EQ(s, "abcDEFGHIJKLMNOPQRSTUVWXYZ");
+  EXPECT_EQ(s.data(), storage);
+  // A text past the size where the kernels stream their stores, in place.
+  std::string big(9u << 20, 'A');
+  big[12345] = 'B';
+  const Translation lower("AB", "ab");
+  lower.ApplyInPlace(big);
+  EXPECT_EQ(std::count(big.begin(), big.end(), 'a'), static_cast<std::ptrdiff_t>(big.size() - 1));
+  EXPECT_EQ(big[12345], 'b');
+  // One table, many threads: it is only read.
+  const Translation upper("abcdefghijklmnopqrstuvwxyz", "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+  std::vector<std::thread> threads;
+  std::atomic<int> wrong{0};
+  for (int t = 0; t < 4; ++t) {
+    threads.emplace_back([&] {
+      for (int i = 0; i < 2000; ++i) wrong += upper.Apply("piece^of^text") != "PIECE^OF^TEXT";
+    });
+  }
+  for (auto& thread : threads) thread.join();
+  EXPECT_EQ(wrong, 0);
 }
 
 }  // namespace

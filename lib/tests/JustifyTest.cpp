@@ -19,6 +19,23 @@ struct Case {
   std::string want;
 };
 
+// The copying, in-place and written-over forms give the same; Out is tried
+// with room for the result and without, which take different paths.
+void ExpectEveryForm(const Case& c, decltype(&JustifyL) copying,
+                     decltype(&JustifyLInPlace) in_place, decltype(&JustifyLTo) to) {
+  SCOPED_TRACE("'" + c.s + "' " + std::to_string(c.width));
+  EXPECT_EQ(copying(c.s, c.width, MaxTextLength), c.want);
+  std::string edited = c.s;
+  in_place(edited, c.width, MaxTextLength);
+  EXPECT_EQ(edited, c.want);
+  std::string small = "stale", roomy = "stale";
+  roomy.reserve(64);
+  to(small, c.s, c.width, MaxTextLength);
+  to(roomy, c.s, c.width, MaxTextLength);
+  EXPECT_EQ(small, c.want);
+  EXPECT_EQ(roomy, c.want);
+}
+
 TEST(JustifyL, PadsOnTheLeft) {
   const Case cases[] = {
       {"ABC", 7, "    ABC"},    {"ABC", 5, "  ABC"}, {"ABC", 4, " ABC"},   {"ABC", 3, "ABC"},
@@ -27,10 +44,7 @@ TEST(JustifyL, PadsOnTheLeft) {
       {S, 35, " " + S},         {S, 34, S},          {S, 33, ""},          {"ABC", kMin64, ""},
       {"ABC", -2147483647, ""},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE("'" + c.s + "' " + std::to_string(c.width));
-    EXPECT_EQ(JustifyL(c.s, c.width), c.want);
-  }
+  for (const Case& c : cases) ExpectEveryForm(c, JustifyL, JustifyLInPlace, JustifyLTo);
 }
 
 TEST(JustifyR, PadsOnTheRightWithTheSpacesAlreadyThereCounting) {
@@ -49,10 +63,7 @@ TEST(JustifyR, PadsOnTheRightWithTheSpacesAlreadyThereCounting) {
       {"ABC", kMin64, ""},   {"A  B", 5, "A  B"},
       {"A  B", 4, "  B"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE("'" + c.s + "' " + std::to_string(c.width));
-    EXPECT_EQ(JustifyR(c.s, c.width), c.want);
-  }
+  for (const Case& c : cases) ExpectEveryForm(c, JustifyR, JustifyRInPlace, JustifyRTo);
 }
 
 TEST(JustifyR, CutsTextsWithManySpaces) {
@@ -81,6 +92,41 @@ TEST(Justify, RefusesWidthsPastTheLimitAtOnce) {
   EXPECT_EQ(JustifyR("A", 10, 10), std::string("A").append(9, ' '));
   EXPECT_EQ(JustifyL("A", 1 << 20).size(), std::size_t{1} << 20);
   EXPECT_EQ(JustifyR("A", 1 << 20).size(), std::size_t{1} << 20);
+}
+
+TEST(JustifyInPlace, KeepsTheStorageAndLeavesTheTextAloneWhenItRefuses) {
+  for (const auto justify : {JustifyLInPlace, JustifyRInPlace}) {
+    std::string s = "AB";
+    s.reserve(64);
+    const char* storage = s.data();
+    justify(s, 40, MaxTextLength);
+    EXPECT_EQ(s.size(), 40u);
+    EXPECT_EQ(s.data(), storage) << "reallocated within its capacity";
+    std::string refused = S;
+    EXPECT_THROW(justify(refused, 2147483648, MaxTextLength), std::length_error);
+    EXPECT_THROW(justify(refused, 40, 39), std::length_error);
+    EXPECT_EQ(refused, S);
+  }
+}
+
+TEST(JustifyTo, KeepsTheStorageReadsItselfAndLeavesOutAloneWhenItRefuses) {
+  for (const auto justify : {JustifyLTo, JustifyRTo}) {
+    std::string out;
+    out.reserve(64);
+    const char* storage = out.data();
+    justify(out, S, 40, MaxTextLength);
+    EXPECT_EQ(out.size(), 40u);
+    EXPECT_EQ(out.data(), storage) << "reallocated within its capacity";
+    // S viewing Out: its bytes are read before Out is written.
+    std::string self = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    justify(self, std::string_view(self).substr(2, 20), 30, MaxTextLength);
+    std::string copy = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    justify(copy, std::string(copy.substr(2, 20)), 30, MaxTextLength);
+    EXPECT_EQ(self, copy);
+    EXPECT_THROW(justify(out, S, 2147483648, MaxTextLength), std::length_error);
+    EXPECT_THROW(justify(out, S, 40, 39), std::length_error);
+    EXPECT_EQ(out.size(), 40u) << "left as it was";
+  }
 }
 
 }  // namespace

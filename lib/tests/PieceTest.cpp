@@ -30,6 +30,7 @@ TEST(CopyText, ClampsIndexAndCount) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.s + " " + std::to_string(c.index) + " " + std::to_string(c.count));
     EXPECT_EQ(CopyText(c.s, c.index, c.count), c.want);
+    EXPECT_EQ(CopyTextView(c.s, c.index, c.count), c.want);
   }
 }
 
@@ -187,6 +188,58 @@ TEST(GetPieces, AgreesWithTheModelOnRandomTexts) {
       ASSERT_EQ(GetPiecesView(s, d, first, last), run) << "round " << round;
     }
   }
+}
+
+// Records of up to 64 bytes cut by one character are answered from one mask
+// of their delimiters: every length to past the window, delimiters at both
+// ends, and ranges that start or stop on either side of the last piece.
+TEST(GetPiecesView, RecordsOfEveryLengthAgreeWithTheModel) {
+  std::mt19937 rng(7);
+  const std::int64_t edges[] = {kMin64, -1, 0, 1, 2, 3, 5, 8, 17, 33, 64, 65, 66, kMax64};
+  for (std::size_t n = 0; n <= 70; ++n) {
+    for (int round = 0; round < 20; ++round) {
+      std::string s(n, 'x');
+      for (auto& ch : s) ch = "x^y^"[std::uniform_int_distribution<int>(0, 3 + round)(rng) % 4];
+      for (const std::int64_t first : edges)
+        for (const std::int64_t last : edges)
+          ASSERT_EQ(GetPiecesView(s, "^", first, last), model::GetPieces(s, "^", first, last))
+              << "'" << s << "' " << first << ".." << last;
+    }
+  }
+}
+
+// The index answers as the view functions do, whatever it holds: no
+// delimiter, those it keeps within itself, and those that go to the heap.
+TEST(PieceIndex, AnswersAsTheViewsDo) {
+  std::mt19937 rng(11);
+  const std::string delims[] = {"^", "", "::", "aba"};
+  const std::int64_t edges[] = {kMin64, -1, 0, 1, 2, 31, 32, 33, 34, 100, kMax64};
+  for (const std::string& d : delims) {
+    for (const std::size_t pieces : {1, 2, 32, 33, 34, 35, 200}) {
+      std::string s;
+      for (std::size_t i = 0; i < pieces; ++i) {
+        if (i > 0) s += d;
+        s += std::string(std::uniform_int_distribution<int>(0, 3)(rng), 'a' + i % 3);
+      }
+      const PieceIndex index(s, d);
+      SCOPED_TRACE("'" + s + "' by '" + d + "'");
+      ASSERT_EQ(index.Count(), PieceCount(s, d));
+      const PieceIndex copy = index;  // a copy answers on its own
+      for (const std::int64_t first : edges) {
+        ASSERT_EQ(index.Get(first), GetPieceView(s, d, first)) << first;
+        for (const std::int64_t last : edges) {
+          ASSERT_EQ(index.Get(first, last), GetPiecesView(s, d, first, last))
+              << first << ".." << last;
+          ASSERT_EQ(copy.Get(first, last), model::GetPieces(s, d, first, last));
+        }
+      }
+    }
+  }
+  const PieceIndex fields(S, "^");
+  EXPECT_EQ(fields.Count(), 9);
+  EXPECT_EQ(fields.Get(4), "JKL");
+  EXPECT_EQ(fields.Get(2, 8), "DEF^GHI^JKL^MNO^PQR^STU^VWX");
+  EXPECT_EQ(fields.Get(4).data(), S.data() + 12);  // a view into the text
 }
 
 // The range yields what GetPieceView gives, piece by piece, as views into

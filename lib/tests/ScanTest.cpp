@@ -275,6 +275,13 @@ TEST_P(ScanKernel, MapsAndDeletesEveryByteValue) {
           ASSERT_EQ(out.substr(0, n), want) << n << " bytes at " << align;
         }
         ASSERT_EQ(out.substr(n), std::string(64, '\x5A'));
+        // In place, as TranslateInPlace maps: the kernels read each block
+        // before they write at or before it.
+        std::string same(s);
+        auto* bytes = reinterpret_cast<unsigned char*>(same.data());
+        const std::size_t made =
+            map.deletes ? K().map_delete(map, bytes, n, bytes) : (K().map(map, bytes, n, bytes), n);
+        ASSERT_EQ(same.substr(0, made), want) << "in place, " << n << " bytes";
       }
     }
   }

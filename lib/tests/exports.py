@@ -13,14 +13,18 @@ import sys
 
 
 def declared(include):
-    names = set()
+    """The functions declared with MUMPS_API, and the classes exported whole
+    (class MUMPS_API Name), whose members all count as declared."""
+    names, classes = set(), set()
     for header in pathlib.Path(include).rglob("*.h"):
         text = header.read_text()
+        def scope(at):  # the namespace a declaration stands in: the last one opened before it
+            return re.findall(r"^namespace ([\w:]+) \{", text[:at], re.M)[-1]
         for match in re.finditer(r"^\s*MUMPS_API\s+[^;(]*?(\w+)\s*\(", text, re.M):
-            # The namespace the declaration stands in: the last one opened before it.
-            opened = re.findall(r"^namespace ([\w:]+) \{", text[:match.start()], re.M)
-            names.add(f"{opened[-1]}::{match.group(1)}")
-    return names
+            names.add(f"{scope(match.start())}::{match.group(1)}")
+        for match in re.finditer(r"^class MUMPS_API (\w+)", text, re.M):
+            classes.add(f"{scope(match.start())}::{match.group(1)}")
+    return names, classes
 
 
 def exported(library):
@@ -37,10 +41,15 @@ def exported(library):
 
 def main():
     library, include = sys.argv[1], sys.argv[2]
-    want, have = declared(include), exported(library)
+    want, classes = declared(include)
+    have = exported(library)
+    def wanted(name):
+        return name in want or any(name.startswith(c + "::") for c in classes)
     for name in sorted(have):
-        print(("  " if name in want else "! ") + name)
-    extra, missing = sorted(have - want), sorted(want - have)
+        print(("  " if wanted(name) else "! ") + name)
+    extra = sorted(name for name in have if not wanted(name))
+    missing = sorted(want - have) + sorted(
+        c for c in classes if not any(name.startswith(c + "::") for name in have))
     if extra:
         print("exported but not declared with MUMPS_API:\n  " + "\n  ".join(extra))
     if missing:

@@ -33,6 +33,7 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "internal/export.h"
 #include "internal/find.h"
@@ -77,10 +78,59 @@ MUMPS_API std::string GetPiece(std::string_view S, std::string_view Delim, std::
 
 // GetPieces and GetPiece as views into S, for reading without a copy; valid
 // as long as S's characters are.
+// Cost: S is read up to the end of piece Last, and nothing is allocated; a
+// record of up to 64 bytes cut by one character is answered inline, from
+// one mask of its delimiters.
 //   GetPieceView("A^B^C", "^", 2) == "B";  GetPiecesView("A^B^C", "^", 2, 3) == "B^C"
-MUMPS_API std::string_view GetPiecesView(std::string_view S, std::string_view Delim,
-                                         std::int64_t First, std::int64_t Last);
-MUMPS_API std::string_view GetPieceView(std::string_view S, std::string_view Delim, std::int64_t N);
+inline std::string_view GetPiecesView(std::string_view S, std::string_view Delim,
+                                      std::int64_t First, std::int64_t Last);
+inline std::string_view GetPieceView(std::string_view S, std::string_view Delim, std::int64_t N);
+
+// Random access to the pieces of one text: every delimiter is found once,
+// when the index is built, so that Count and Get answer in constant time.
+// This is what an M engine's piece cache keeps with a value, kept here by
+// the caller. Use it where one record's pieces are read many times or out
+// of order (the fields of an HL7 segment); for one piece, GetPieceView
+// costs less, and for every piece in order, Pieces. The views Get gives are
+// into S, whose characters must outlive the index; Delim need not.
+// Cost: to build, a SIMD count of the delimiters and a pass that writes
+// their places (a search for a Delim of several characters), with no
+// allocation for up to 32 of them in a text under 4 GiB; Count and Get are
+// then a few compares.
+//   const Mumps::PieceIndex fields("A^B^C", "^");
+//   fields.Count() == 3;  fields.Get(2) == "B";  fields.Get(2, 9) == "B^C"
+class MUMPS_API PieceIndex {
+ public:
+  PieceIndex(std::string_view S, std::string_view Delim);
+
+  // PieceCount(S, Delim).
+  std::int64_t Count() const { return count_; }
+  // GetPieceView(S, Delim, N).
+  std::string_view Get(std::int64_t N) const { return Get(N, N); }
+  // GetPiecesView(S, Delim, First, Last).
+  std::string_view Get(std::int64_t First, std::int64_t Last) const {
+    if (First < 1 || First > Last || First > count_) return {};
+    if (Last > count_) Last = count_;
+    const std::size_t begin = First == 1 ? 0 : Delimiter(First - 2) + width_;
+    const std::size_t end = Last == count_ ? s_.size() : Delimiter(Last - 1);
+    return {s_.data() + begin, end - begin};
+  }
+
+ private:
+  static constexpr std::size_t kInline = 32;
+  // Where the i-th delimiter (0-based) begins.
+  std::size_t Delimiter(std::int64_t i) const {
+    return i < static_cast<std::int64_t>(kInline) && more_.empty()
+               ? inline_[i]
+               : more_[static_cast<std::size_t>(i)];
+  }
+
+  std::string_view s_;
+  std::size_t width_ = 0;
+  std::int64_t count_ = 1;
+  std::uint32_t inline_[kInline];  // the delimiters' places while few enough
+  std::vector<std::size_t> more_;  // all of them when not
+};
 
 // The pieces of S one after another, as views into it: what GetPieceView
 // gives for 1 to PieceCount(S, Delim), found in one pass over S as the loop
@@ -169,6 +219,25 @@ MUMPS_API void SetPieceInPlace(std::string& S, std::string_view Delim, std::int6
 //   Extract("ABCDE", 2, 4) == "BCD";  Extract("ABCDE", -3, 2) == "AB"
 MUMPS_API std::string Extract(std::string_view S, std::int64_t From, std::int64_t To);
 
+// Extract and CopyText as views into S: the same characters, valid as long
+// as S's are, not copied and not limited.
+// Cost: a few compares.
+//   ExtractView("ABCDE", 2, 4) == "BCD";  CopyTextView("ABCDE", -3, 2) == "AB"
+inline std::string_view ExtractView(std::string_view S, std::int64_t From, std::int64_t To) {
+  const auto length = static_cast<std::int64_t>(S.size());
+  if (From < 1) From = 1;
+  if (To > length) To = length;
+  if (To < From) return {};
+  return {S.data() + (From - 1), static_cast<std::size_t>(To - From + 1)};
+}
+inline std::string_view CopyTextView(std::string_view S, std::int64_t Index, std::int64_t Count) {
+  const auto length = static_cast<std::int64_t>(S.size());
+  if (Index < 1) Index = 1;
+  if (Index > length || Count <= 0) return {};
+  if (Count > length - Index + 1) Count = length - Index + 1;
+  return {S.data() + (Index - 1), static_cast<std::size_t>(Count)};
+}
+
 // The position just after the leftmost Sub in S, 1-based; 0 when Sub does
 // not occur or either text is empty.
 //   Find("ABCBC", "BC") == 4;  Find("ABC", "ABC") == 4;  Find("ABC", "") == 0
@@ -183,6 +252,27 @@ inline std::int64_t Find(std::string_view S, std::string_view Sub);
 //   Translate("ABCA", "A", "") == "BC";  Translate("AB", "AB", "BC") == "CC"
 MUMPS_API std::string Translate(std::string_view S, std::string_view FromChars,
                                 std::string_view ToChars);
+
+// Translate's table, composed once by the same sequential rule, for a table
+// that translates many texts: an M engine prepares one for a literal table;
+// here the caller keeps it. Immutable once built, and safe to share between
+// threads. Translation(F, T).Apply(S) == Translate(S, F, T) for any S.
+// Cost: composing, 256 entries and a step a source character, once; Apply
+// is then one SIMD pass over S at any length.
+//   const Mumps::Translation upper("abc", "ABC");
+//   upper.Apply("cab") == "CAB";  std::string s = "ab";  upper.ApplyInPlace(s);  // s == "AB"
+class MUMPS_API Translation {
+ public:
+  Translation(std::string_view FromChars, std::string_view ToChars);
+  // The translated text. Throws std::length_error as Translate does.
+  std::string Apply(std::string_view S) const;
+  // The same done to S itself, in its own storage; on a refusal S is left
+  // as it was.
+  void ApplyInPlace(std::string& S) const;
+
+ private:
+  alignas(64) unsigned char map_[320];  // the composed byte map, as the kernels take it
+};
 
 // S padded on the left with spaces to Width: SetPiece("", " ",
 // Width - Length(S) + 1, S). Width - Length(S) spaces and S when Width is
@@ -202,6 +292,29 @@ MUMPS_API std::string JustifyL(std::string_view S, std::int64_t Width,
 //   JustifyR("ABC", 5) == "ABC  ";  JustifyR("ABC", 2) == " ABC";  JustifyR("A B", 4) == "A "
 MUMPS_API std::string JustifyR(std::string_view S, std::int64_t Width,
                                std::int64_t Limit = MaxTextLength);
+
+// JustifyL, JustifyR and Translate done to S itself (SET S=$JUSTIFY(S,...)):
+// S's storage is kept where it has room, and on a refusal S is left as it
+// was. Cost: the copying form's, without its allocation where S has room.
+//   std::string s = "ABC";  JustifyLInPlace(s, 5);  // s == "  ABC"
+//   TranslateInPlace(s, "ABC", "abc");              // s == "  abc"
+MUMPS_API void JustifyLInPlace(std::string& S, std::int64_t Width,
+                               std::int64_t Limit = MaxTextLength);
+MUMPS_API void JustifyRInPlace(std::string& S, std::int64_t Width,
+                               std::int64_t Limit = MaxTextLength);
+MUMPS_API void TranslateInPlace(std::string& S, std::string_view FromChars,
+                                std::string_view ToChars);
+
+// JustifyL and JustifyR written over Out (SET R=$JUSTIFY(S,...)): Out's
+// storage is kept where it has room, as an engine reuses its string space,
+// so a loop over records allocates once. S may view Out itself. On a
+// refusal Out is left as it was. Cost: the copying form's, without its
+// allocation where Out has room.
+//   std::string r;  JustifyLTo(r, "ABC", 5);  // r == "  ABC"
+inline void JustifyLTo(std::string& Out, std::string_view S, std::int64_t Width,
+                       std::int64_t Limit = MaxTextLength);
+MUMPS_API void JustifyRTo(std::string& Out, std::string_view S, std::int64_t Width,
+                          std::int64_t Limit = MaxTextLength);
 
 // The scan kernels the functions run on, by name: "scalar", "sse2", "avx2",
 // "avx2-bmi2", "avx512" or "neon". The best this processor has, unless the
@@ -223,6 +336,46 @@ inline std::int64_t PosText(std::string_view Sub, std::string_view S) {
 inline std::int64_t Find(std::string_view S, std::string_view Sub) {
   const std::int64_t at = PosText(Sub, S);
   return at > 0 ? at + static_cast<std::int64_t>(Sub.size()) : 0;
+}
+
+inline std::string_view GetPiecesView(std::string_view S, std::string_view Delim,
+                                      std::int64_t First, std::int64_t Last) {
+  if (First < 1 || First > Last) return {};
+  if (Delim.size() == 1 && S.size() <= detail::kRecord)
+    return detail::PiecesOfRecord(S, detail::RecordMask(S, Delim[0]), First, Last);
+  return abi::PiecesView(S, Delim, First, Last);
+}
+
+inline std::string_view GetPieceView(std::string_view S, std::string_view Delim, std::int64_t N) {
+  return GetPiecesView(S, Delim, N, N);
+}
+
+}  // namespace Mumps
+
+namespace Mumps::abi {
+// JustifyLTo for what the header does not answer inline.
+MUMPS_API void JustifyLTo(std::string& Out, std::string_view S, std::int64_t Width,
+                          std::int64_t Limit);
+}  // namespace Mumps::abi
+
+namespace Mumps {
+
+// A record padded into room Out already has, that S does not lie in, is
+// written here; the rest, refusals included, out of line.
+inline void JustifyLTo(std::string& Out, std::string_view S, std::int64_t Width,
+                       std::int64_t Limit) {
+  const auto n = static_cast<std::int64_t>(S.size());
+  const auto out = reinterpret_cast<std::uintptr_t>(Out.data());
+  const auto in = reinterpret_cast<std::uintptr_t>(S.data());
+  if (Width > n && Width <= static_cast<std::int64_t>(detail::kRecord) && Width <= Limit &&
+      static_cast<std::size_t>(Width) <= Out.capacity() &&
+      (in < out || in > out + Out.capacity())) {
+    Out.resize(static_cast<std::size_t>(Width));
+    detail::FillShort(Out.data(), ' ', static_cast<std::size_t>(Width - n));
+    detail::CopyShort(Out.data() + (Width - n), S.data(), S.size());
+    return;
+  }
+  abi::JustifyLTo(Out, S, Width, Limit);
 }
 
 }  // namespace Mumps

@@ -111,19 +111,6 @@ inline const Kernels& K() {
   return *active_kernels.load(std::memory_order_relaxed);
 }
 
-#ifdef MUMPSEX_INTERNAL_SSE2
-// Bit i set when p[i] == c, for a text of 16 to 64 bytes: 16 at a time, the
-// last 16 reaching back over bytes already masked.
-inline std::uint64_t Mask16To64(const char* p, std::size_t n, char c) {
-  const __m128i needle = _mm_set1_epi8(c);
-  std::uint64_t mask = 0;
-  std::size_t i = 0;
-  for (; n - i >= 16; i += 16) mask |= std::uint64_t{EqMask16(p + i, needle)} << i;
-  if (i < n) mask |= std::uint64_t{EqMask16(p + n - 16, needle) >> (16 - (n - i))} << i;
-  return mask;
-}
-#endif
-
 extern const Kernels kScalarKernels;
 extern const Kernels kResolving;
 #ifdef MUMPS_X86

@@ -25,9 +25,43 @@ MUMPS_API Found NextDelimiter(const char* text, std::size_t size, const char* de
                               std::size_t delim_size, std::size_t from, std::size_t base,
                               std::size_t scanned);
 
+// GetPiecesView for what the header does not answer inline.
+MUMPS_API std::string_view PiecesView(std::string_view S, std::string_view Delim,
+                                      std::int64_t First, std::int64_t Last);
+
 }  // namespace Mumps::abi
 
 namespace Mumps::detail {
+
+// Records this long or shorter, cut by one character, are answered inline
+// from one mask of their delimiters.
+inline constexpr std::size_t kRecord = 64;
+
+// Bit i set when S[i] == c, for a text of at most kRecord bytes.
+inline std::uint64_t RecordMask(std::string_view S, char c) {
+#ifdef MUMPSEX_INTERNAL_SSE2
+  if (S.size() >= 16) return Mask16To64(S.data(), S.size(), c);
+#endif
+  std::uint64_t mask = 0;
+  for (std::size_t i = 0; i < S.size(); ++i) mask |= std::uint64_t{S[i] == c} << i;
+  return mask;
+}
+
+// Pieces First to Last (First >= 1, Last >= First) of a record whose
+// delimiters, of one character, are the bits of mask: the bits before the
+// piece are cleared one by one, at most 64 of them.
+inline std::string_view PiecesOfRecord(std::string_view S, std::uint64_t mask, std::int64_t First,
+                                       std::int64_t Last) {
+  std::size_t begin = 0;
+  for (std::int64_t k = 1; k < First; ++k) {
+    if (mask == 0) return {};  // First lies beyond the last piece
+    begin = LowestSetBit(mask) + 1;
+    mask &= mask - 1;
+  }
+  for (std::int64_t k = First; k < Last && mask != 0; ++k) mask &= mask - 1;
+  const std::size_t end = mask != 0 ? LowestSetBit(mask) : S.size();
+  return {S.data() + begin, end - begin};
+}
 
 // Where the walk stands in a text: the current piece, and what it knows of
 // the delimiters after it.
