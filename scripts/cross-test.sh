@@ -26,7 +26,11 @@ for target in "${targets[@]}"; do
   cmake -S . -B "$dir" -G Ninja "${toolchain[@]}" -DCMAKE_BUILD_TYPE=Release -DMUMPS_BUILD_APP=OFF -DMUMPS_INSTALL=OFF \
     -DMUMPS_GTEST_SOURCE_DIR=/usr/src/googletest >/dev/null
   cmake --build "$dir"
-  if ! ctest --test-dir "$dir" --output-on-failure -j "$(nproc)" >"$dir/ctest.log" 2>&1; then
+  # qemu-user starts no thread on this kind of host (aarch64 and i686 hang
+  # in the clone), so the tests that start threads run natively alone.
+  skip=()
+  [[ $target == *-linux-gnu ]] && skip=(-E 'Threads$')
+  if ! ctest --test-dir "$dir" --output-on-failure -j "$(nproc)" "${skip[@]}" >"$dir/ctest.log" 2>&1; then
     cat "$dir/ctest.log"
     exit 1
   fi

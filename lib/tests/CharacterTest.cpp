@@ -112,7 +112,7 @@ TEST(Translate, EqualsOnePassPerCharacterOnRandomInput) {
   }
 }
 
-TEST(Translation, KeepsTheTextsStorageAndIsSharedBetweenThreads) {
+TEST(Translation, KeepsTheTextsStorage) {
   std::string s = S;
   const char* storage = s.data();
   TranslateInPlace(s, "ABC^", "abc");  // the ^ goes
@@ -125,7 +125,10 @@ TEST(Translation, KeepsTheTextsStorageAndIsSharedBetweenThreads) {
   lower.ApplyInPlace(big);
   EXPECT_EQ(std::count(big.begin(), big.end(), 'a'), static_cast<std::ptrdiff_t>(big.size() - 1));
   EXPECT_EQ(big[12345], 'b');
-  // One table, many threads: it is only read.
+}
+
+// One table, many threads: it is only read.
+TEST(Translation, IsSharedBetweenThreads) {
   const Translation upper("abcdefghijklmnopqrstuvwxyz", "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
   std::vector<std::thread> threads;
   std::atomic<int> wrong{0};
