@@ -11,6 +11,7 @@
 
 #include "TBitBtn.h"
 #include "TEdit.h"
+#include "TForm.h"
 #include "TSpinEdit.h"
 
 namespace toolkit {
@@ -384,6 +385,10 @@ QAccessibleInterface* Factory(const QString&, QObject* object) {
   if (auto* spin = qobject_cast<TSpinEdit*>(object)) return new SpinAccessible(spin);
   if (auto* edit = qobject_cast<TEdit*>(object)) return new EditAccessible(edit);
   if (auto* button = qobject_cast<TBitBtn*>(object)) return new ButtonAccessible(button);
+  // A window as a frame named by its caption, where Qt would give a plain
+  // widget's filler: a screen reader's title command reads it.
+  if (auto* form = qobject_cast<TForm*>(object))
+    return new QAccessibleWidget(form, QAccessible::Window);
   return nullptr;
 }
 

@@ -1,6 +1,7 @@
 #include "TApplication.h"
 
 #include <QFont>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <new>
 #include <stdexcept>
@@ -18,6 +19,7 @@ void ShowErrorBox(const QString& title, const QString& message) {
 TApplication::TApplication(int& argc, char** argv)
     : QApplication(argc, argv), reporter_(ShowErrorBox) {
   Application = this;
+  clock_.start();
 }
 
 TApplication::~TApplication() {
@@ -64,7 +66,33 @@ TApplication::Reporter TApplication::SetReporter(Reporter reporter) {
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {
+  const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+  const bool was_late = late_key_;
+  if (key) late_key_ = Late(*static_cast<QKeyEvent*>(event));
   bool handled = false;
   Guard([&] { handled = QApplication::notify(receiver, event); });
+  late_key_ = was_late;
   return handled;
+}
+
+bool TApplication::Late(const QKeyEvent& key) {
+  // Qt's accessibility bridge takes the window system's key, which comes
+  // here first, and posts a copy of it once the screen reader has answered
+  // or Qt has stopped waiting: the copy is not spontaneous.
+  constexpr qint64 kWait = 100, kForget = 2000;
+  const qint64 now = clock_.elapsed();
+  while (!offered_.empty() && (now - offered_.front().at > kForget || offered_.size() > 64))
+    offered_.pop_front();
+  if (key.spontaneous()) {
+    offered_.push_back({key.type(), key.key(), key.nativeScanCode(), now});
+    return false;
+  }
+  for (auto it = offered_.begin(); it != offered_.end(); ++it) {
+    if (it->type == key.type() && it->key == key.key() && it->scan_code == key.nativeScanCode()) {
+      const bool late = now - it->at >= kWait;
+      offered_.erase(offered_.begin(), it + 1);
+      return late;
+    }
+  }
+  return false;
 }

@@ -4,9 +4,11 @@
 #define TOOLKIT_TAPPLICATION_H
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <deque>
 #include <exception>
 #include <functional>
 #include <utility>
@@ -61,7 +63,25 @@ class TApplication : public QApplication {
   // A last line for exceptions thrown by the toolkit's own event handling.
   bool notify(QObject* receiver, QEvent* event) override;
 
+  // Whether the key event being delivered came late: while a screen reader
+  // runs, Qt first offers each key to it and delivers a copy once it
+  // declines, or once Qt's wait for it (100 ms) runs out. A key that took
+  // that long may be one the reader meant for itself and was too busy to
+  // claim; commands do not run on it. Text boxes still take it.
+  bool KeyCameLate() const { return late_key_; }
+
  private:
+  // A key as the window system gave it, while its copy may still come.
+  struct OfferedKey {
+    int type, key;
+    quint32 scan_code;
+    qint64 at;  // ms on clock_
+  };
+  bool Late(const QKeyEvent& key);
+
+  std::deque<OfferedKey> offered_;
+  QElapsedTimer clock_;
+  bool late_key_ = false;
   Reporter reporter_;
   QPointer<QWidget> main_form_;
   std::function<void()> forget_form_;

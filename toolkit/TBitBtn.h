@@ -1,4 +1,5 @@
-// A push button with a caption. With the focus, Space and Enter both press it.
+// A push button with a caption. With the focus, Space and Enter press it;
+// keypad Enter, and a key a screen reader let through late, do not.
 #ifndef TOOLKIT_TBITBTN_H
 #define TOOLKIT_TBITBTN_H
 
@@ -13,6 +14,7 @@ class TBitBtn : public QPushButton {
  protected:
   bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
 };
 
 #endif  // TOOLKIT_TBITBTN_H

@@ -3,9 +3,12 @@
 #include <QFont>
 #include <QShowEvent>
 
+#include "Accessible.h"
 #include "TApplication.h"
 
-TForm::TForm(QWidget* parent) : QWidget(parent) {}
+TForm::TForm(QWidget* parent) : QWidget(parent) {
+  toolkit::InstallAccessibleFactory();
+}
 
 void TForm::SetFontHeight(int pixels) {
   QFont scaled = font();

@@ -79,6 +79,16 @@ TSpinEdit::TSpinEdit(QWidget* parent)
   }
   connect(up_, &QToolButton::clicked, this, [this] { Step(1); });
   connect(down_, &QToolButton::clicked, this, [this] { Step(-1); });
+  // Whatever changes the text (typing, erasing, pasting, a step, the
+  // program) tells assistive technology when the value read changes.
+  told_ = Value();
+  connect(this, &QLineEdit::textChanged, this, [this] {
+    const int now = Value();
+    if (now == told_) return;
+    told_ = now;
+    QAccessibleValueChangeEvent changed(this, now);
+    QAccessible::updateAccessibility(&changed);
+  });
 }
 
 std::optional<std::int32_t> TSpinEdit::Parse(std::string_view text) {
@@ -121,8 +131,6 @@ std::int64_t TSpinEdit::Clamp(std::int64_t value) const {
 
 void TSpinEdit::Step(int steps) {
   SetText(std::to_string(Clamp(Value() + std::int64_t{steps} * increment_)));
-  QAccessibleValueChangeEvent changed(this, Value());
-  QAccessible::updateAccessibility(&changed);
 }
 
 void TSpinEdit::keyPressEvent(QKeyEvent* event) {

@@ -58,6 +58,8 @@ class TSpinEdit : public TEdit {
 
  private:
   bool Bounded() const { return min_ != max_; }
+
+  int told_ = 0;  // the value assistive technology last heard of
   std::int64_t Clamp(std::int64_t value) const;
 
   int min_ = 0;

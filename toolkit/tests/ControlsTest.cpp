@@ -1,6 +1,9 @@
+#include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -77,6 +80,41 @@ struct BeepCounter {
   int beeps = 0;
   std::function<void()> previous = toolkit::SetBeep([this] { ++beeps; });
   ~BeepCounter() { toolkit::SetBeep(previous); }
+};
+
+// What Qt's accessibility bridge does while a screen reader runs: it takes
+// each key the window system gives and posts a copy of it when the reader
+// has answered; here the answer comes after the given waits.
+class ScreenReaderDelay : public QObject {
+ public:
+  ScreenReaderDelay(int press_wait, int release_wait) : waits_{press_wait, release_wait} {
+    qApp->installEventFilter(this);
+  }
+  ~ScreenReaderDelay() override { qApp->removeEventFilter(this); }
+
+  int posted = 0;
+
+ protected:
+  bool eventFilter(QObject* target, QEvent* event) override {
+    const bool press = event->type() == QEvent::KeyPress;
+    if (!event->spontaneous() || (!press && event->type() != QEvent::KeyRelease)) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    auto* copy = new QKeyEvent(key->type(), key->key(), key->modifiers(), key->nativeScanCode(),
+                               key->nativeVirtualKey(), key->nativeModifiers(), key->text(),
+                               key->isAutoRepeat(), key->count());
+    QPointer<QObject> to(target);
+    QTimer::singleShot(waits_[press ? 0 : 1], this, [this, to, copy] {
+      if (to)
+        QCoreApplication::postEvent(to, copy);
+      else
+        delete copy;
+      ++posted;
+    });
+    return true;
+  }
+
+ private:
+  int waits_[2];
 };
 
 void Commit(QWidget* box, const QString& text) {
@@ -261,17 +299,60 @@ class ControlsTest : public QObject {
     QCOMPARE(counter.beeps, beeps);
   }
 
+  // Space and the main Enter press; keypad Enter, a screen reader's key
+  // (Orca's where-am-I), does not.
   void focusedButtonTakesSpaceAndEnter() {
     TBitBtn button;
     button.setText("Go");
     QSignalSpy clicks(&button, &TBitBtn::clicked);
     QTest::keyClick(&button, Qt::Key_Space);
     QTest::keyClick(&button, Qt::Key_Return);
+    QCOMPARE(clicks.count(), 2);
     QTest::keyClick(&button, Qt::Key_Enter, Qt::KeypadModifier);
-    QCOMPARE(clicks.count(), 3);
     QTest::keyClick(&button, Qt::Key_Return, Qt::ControlModifier);
     QTest::keyClick(&button, Qt::Key_A);
-    QCOMPARE(clicks.count(), 3);
+    QCOMPARE(clicks.count(), 2);
+  }
+
+  // While a screen reader runs, Qt offers it each key and posts a copy once
+  // it declines or Qt's wait (100 ms) runs out: a key that came late may be
+  // the reader's own, and presses nothing.
+  void aKeyTheScreenReaderHeldTooLongPressesNothing_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("pressWait");    // ms before the copy of the press comes
+    QTest::addColumn<int>("releaseWait");  // and of the release
+    QTest::addColumn<int>("clicks");
+    QTest::newRow("Enter declined at once") << int(Qt::Key_Return) << 5 << 5 << 1;
+    QTest::newRow("Space declined at once") << int(Qt::Key_Space) << 5 << 5 << 1;
+    QTest::newRow("Enter after the wait") << int(Qt::Key_Return) << 150 << 150 << 0;
+    QTest::newRow("Space after the wait") << int(Qt::Key_Space) << 150 << 150 << 0;
+    QTest::newRow("Space let go after the wait") << int(Qt::Key_Space) << 5 << 150 << 0;
+  }
+  void aKeyTheScreenReaderHeldTooLongPressesNothing() {
+    QFETCH(int, key);
+    QFETCH(int, pressWait);
+    QFETCH(int, releaseWait);
+    QFETCH(int, clicks);
+    TBitBtn button;
+    button.setText("Go");
+    QSignalSpy clicked(&button, &TBitBtn::clicked);
+    ScreenReaderDelay reader(pressWait, releaseWait);
+    QTest::keyClick(&button, Qt::Key(key));
+    QTRY_COMPARE(reader.posted, 2);
+    QTest::qWait(20);
+    QCOMPARE(clicked.count(), clicks);
+    QVERIFY(!button.isDown());
+  }
+
+  // A window is a frame named by its caption for a screen reader's title
+  // command, not a plain widget's filler.
+  void formIsAFrameNamedByItsCaption() {
+    TForm form;
+    form.setWindowTitle("Form1");
+    QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(&form);
+    QVERIFY(frame);
+    QCOMPARE(frame->role(), QAccessible::Window);
+    QCOMPARE(frame->text(QAccessible::Name), QString("Form1"));
   }
 
   void failureIsReportedAndTheTargetKept_data() {

@@ -1,3 +1,7 @@
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+#include <QAccessible>
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -11,6 +15,17 @@
 #include "TEdit.h"
 #include "TSpinEdit.h"
 #include "TestMain.h"
+
+namespace {
+
+QStringList told;  // the values of the value-change events sent
+
+void Hear(QAccessibleEvent* event) {
+  if (event->type() == QAccessible::ValueChanged)
+    told << static_cast<QAccessibleValueChangeEvent*>(event)->value().toString();
+}
+
+}  // namespace
 
 class SpinEditTest : public QObject {
   Q_OBJECT
@@ -211,6 +226,70 @@ class SpinEditTest : public QObject {
     QCOMPARE(box_->text(), written);
     box_->SetMinValue(0);
     box_->SetMaxValue(0);
+  }
+
+  // One value change for each change of the value the box reads, however
+  // the text changed, and none for a change that leaves the value as it was.
+  void everyValueChangeIsTold_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("keys");  // typed at the end; '<' is Backspace, '^' Up
+    QTest::addColumn<QString>("paste");
+    QTest::addColumn<QStringList>("heard");
+    QTest::newRow("typing digits") << "1"
+                                   << "23"
+                                   << "" << QStringList{"12", "123"};
+    QTest::newRow("erasing") << "45"
+                             << "<<"
+                             << "" << QStringList{"4", "0"};
+    QTest::newRow("a leading zero") << "0"
+                                    << "07"
+                                    << "" << QStringList{"7"};
+    QTest::newRow("no number yet") << ""
+                                   << "-"
+                                   << "" << QStringList{};
+    QTest::newRow("arrows") << "8"
+                            << "^^"
+                            << "" << QStringList{"9", "10"};
+    QTest::newRow("an arrow at the top") << "2147483647"
+                                         << "^"
+                                         << "" << QStringList{};
+    QTest::newRow("a paste") << "3"
+                             << ""
+                             << "$10" << QStringList{"16"};
+    QTest::newRow("a paste of the same") << "16"
+                                         << ""
+                                         << "$10" << QStringList{};
+  }
+  void everyValueChangeIsTold() {
+    QFETCH(QString, text);
+    QFETCH(QString, keys);
+    QFETCH(QString, paste);
+    QFETCH(QStringList, heard);
+    Reset(text);
+    QTest::keyClick(box_, Qt::Key_End);
+    told.clear();
+    QAccessible::installUpdateHandler(Hear);
+    // As a screen reader on the bus would: no event is sent while nobody listens.
+    QPlatformAccessibility* platform =
+        QGuiApplicationPrivate::platformIntegration()->accessibility();
+    QVERIFY(platform);
+    platform->setActive(true);
+    for (QChar key : keys) {
+      if (key == u'<')
+        QTest::keyClick(box_, Qt::Key_Backspace);
+      else if (key == u'^')
+        QTest::keyClick(box_, Qt::Key_Up);
+      else
+        QTest::keyClick(box_, key.toLatin1());
+    }
+    if (!paste.isEmpty()) {
+      QGuiApplication::clipboard()->setText(paste);
+      QTest::keyClick(box_, Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClick(box_, Qt::Key_V, Qt::ControlModifier);
+    }
+    platform->setActive(false);
+    QAccessible::installUpdateHandler(nullptr);
+    QCOMPARE(told, heard);
   }
 
   void stepsWithTheArrowKeys_data() {
