@@ -565,8 +565,7 @@ void RegisterRecords() {
     RecordRow(m + "Translation", x,
               [t = std::make_shared<Mumps::Translation>(from, to),
                y = std::string()](std::string& s) mutable {
-                y = s;
-                t->ApplyInPlace(y);
+                t->ApplyTo(y, s);
                 Keep(y.data());
               });
   }

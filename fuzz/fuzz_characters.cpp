@@ -17,6 +17,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Same(Mumps::Translate(s, from, to), translated, "Translate");
   const Mumps::Translation table(from, to);
   Same(table.Apply(s), translated, "Translation::Apply");
+  std::string out = "before";
+  table.ApplyTo(out, s);
+  Same(out, translated, "Translation::ApplyTo");
   std::string in_place = s;
   Mumps::TranslateInPlace(in_place, from, to);
   Same(in_place, translated, "TranslateInPlace");

@@ -501,6 +501,13 @@ void Compose(detail::ByteMap& map, std::string_view FromChars, std::string_view 
   if (replacing < FromChars.size()) map.deletes = std::memchr(table, map.sentinel, 256) != nullptr;
 }
 
+// Whether S lies in Out's storage, so that writing Out first would lose it.
+bool Within(const std::string& Out, std::string_view S) {
+  const auto out = reinterpret_cast<std::uintptr_t>(Out.data());
+  const auto in = reinterpret_cast<std::uintptr_t>(S.data());
+  return in >= out && in <= out + Out.capacity();
+}
+
 // The length of S through a composed map, to be checked before the map
 // runs: shorter than S by what it deletes.
 std::uint64_t MappedLength(std::string_view S, const detail::ByteMap& map) {
@@ -642,6 +649,23 @@ void Translation::ApplyInPlace(std::string& S) const {
   MapInPlace(S, map);
 }
 
+void Translation::ApplyTo(std::string& Out, std::string_view S) const {
+  const detail::ByteMap& map = MapOf(map_);
+  CheckLength(MappedLength(S, map));
+  if (Within(Out, S)) {
+    Out = MapAll(S, map);
+    return;
+  }
+  Out.resize(S.size());
+  const auto* in = reinterpret_cast<const unsigned char*>(S.data());
+  auto* out = reinterpret_cast<unsigned char*>(Out.data());
+  if (!map.deletes) {
+    detail::K().map(map, in, S.size(), out);
+  } else {
+    Out.resize(detail::K().map_delete(map, in, S.size(), out));
+  }
+}
+
 void TranslateInPlace(std::string& S, std::string_view FromChars, std::string_view ToChars) {
   Translation(FromChars, ToChars).ApplyInPlace(S);
 }
@@ -716,17 +740,6 @@ void JustifyRInPlace(std::string& S, std::int64_t Width, std::int64_t Limit) {
     }
   });
 }
-
-namespace {
-
-// Whether S lies in Out's storage, so that writing Out first would lose it.
-bool Within(const std::string& Out, std::string_view S) {
-  const auto out = reinterpret_cast<std::uintptr_t>(Out.data());
-  const auto in = reinterpret_cast<std::uintptr_t>(S.data());
-  return in >= out && in <= out + Out.capacity();
-}
-
-}  // namespace
 
 void abi::JustifyLTo(std::string& Out, std::string_view S, std::int64_t Width, std::int64_t Limit) {
   if (Within(Out, S)) {

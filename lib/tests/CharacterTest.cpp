@@ -109,6 +109,9 @@ TEST(Translate, EqualsOnePassPerCharacterOnRandomInput) {
     in_place = s;
     TranslateInPlace(in_place, from, to);
     ASSERT_EQ(in_place, want) << "round " << round;
+    std::string out = "stale";
+    table.ApplyTo(out, s);
+    ASSERT_EQ(out, want) << "round " << round;
   }
 }
 
@@ -125,6 +128,16 @@ TEST(Translation, KeepsTheTextsStorage) {
   lower.ApplyInPlace(big);
   EXPECT_EQ(std::count(big.begin(), big.end(), 'a'), static_cast<std::ptrdiff_t>(big.size() - 1));
   EXPECT_EQ(big[12345], 'b');
+  // Written over another text in its room, or over the text S views.
+  std::string out;
+  out.reserve(64);
+  storage = out.data();
+  lower.ApplyTo(out, "ABCAB");
+  EXPECT_EQ(out, "abCab");
+  EXPECT_EQ(out.data(), storage);
+  const Translation drop("C", "");
+  drop.ApplyTo(out, std::string_view(out).substr(1));
+  EXPECT_EQ(out, "bab");
 }
 
 // One table, many threads: it is only read.

@@ -269,6 +269,10 @@ class MUMPS_API Translation {
   // The same done to S itself, in its own storage; on a refusal S is left
   // as it was.
   void ApplyInPlace(std::string& S) const;
+  // The translated text written over Out, whose storage is kept where it
+  // has room, as JustifyLTo does; S may view Out. On a refusal Out is left
+  // as it was.
+  void ApplyTo(std::string& Out, std::string_view S) const;
 
  private:
   alignas(64) unsigned char map_[320];  // the composed byte map, as the kernels take it
