@@ -26,6 +26,10 @@ declare -A package_use=(
   [dbus-daemon]="the screen reader's check (a private D-Bus session)"
   [at-spi2-core]="the screen reader's check (AT-SPI)"
   [python3-pyatspi]="the screen reader's check (AT-SPI from Python)"
+  [orca]="the check with the real screen reader"
+  [speech-dispatcher]="the check with the real screen reader (its speech, written to a file)"
+  [openbox]="the check with the real screen reader (a window manager)"
+  [xdotool]="the check with the real screen reader (keys through XTest)"
   [fonts-urw-base35]="the drawing test (a symbol font)"
   [g++-aarch64-linux-gnu]="the aarch64 build" [g++-s390x-linux-gnu]="the s390x build"
   [g++-i686-linux-gnu]="the i686 build" [qemu-user-static]="running the other processors' tests"
@@ -45,5 +49,6 @@ window_packages=(cmake ninja-build g++ qt6-base-dev qt6-base-private-dev qt6-bas
 test_packages=("${window_packages[@]}" libgtest-dev libbenchmark-dev clang libclang-rt-dev
   pkgconf desktop-file-utils appstream dpkg-dev build-essential debhelper file devscripts
   abigail-tools
-  xvfb xauth dbus-daemon at-spi2-core python3-pyatspi lintian fonts-urw-base35
+  xvfb xauth dbus-daemon at-spi2-core python3-pyatspi orca speech-dispatcher openbox xdotool
+  lintian fonts-urw-base35
   "${cross_packages[@]}")

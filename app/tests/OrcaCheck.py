@@ -1,0 +1,306 @@
+#!/usr/bin/python3
+"""The window with the real screen reader, Orca, driven by keys as a blind
+user drives it: the Tab walk, a spin box's arrows and typed value, a
+command's result, the window's title, and keypad Enter (Orca's where-am-I)
+on "$Piece (set)" while Orca is busy, which must leave the subject alone.
+Prints each step with what Orca said.
+
+Usage: OrcaCheck.py DBUS_RUN_SESSION XVFB PROGRAM
+
+The set-up is private to the run: a home of its own, where speech-dispatcher
+is told to write each utterance to a file (its generic module, with ALSA's
+null device, since there is no sound card) and Orca keeps its settings; a
+D-Bus session with its accessibility bus; Xvfb with openbox; Orca's debug
+log through a terminal, so that it is written a line at a time. Keys go
+through XTest (xdotool). Every process started is ended with the check.
+"""
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+SPEECHD_CONF = """\
+LogLevel 2
+AudioOutputMethod "alsa"
+AddModule "file" "sd_generic" "file.conf"
+DefaultModule file
+DefaultLanguage "en"
+Timeout 30
+"""
+# sd_generic quotes $DATA for the shell itself.
+MODULE_CONF = """\
+GenericExecuteSynth "printf '%s\\\\n' \\'$DATA\\' >> {spoken}"
+GenericCmdDependency "printf"
+AddVoice "en" "MALE1" "file"
+DefaultVoice "file"
+GenericLanguage "en" "en" "utf-8"
+"""
+
+
+def run_privately(dbus_run_session, xvfb, program):
+    home = tempfile.mkdtemp(prefix="orca-check-")
+    try:
+        config = os.path.join(home, ".config", "speech-dispatcher")
+        os.makedirs(os.path.join(config, "modules"))
+        spoken = os.path.join(home, "spoken.txt")
+        with open(os.path.join(config, "speechd.conf"), "w") as f:
+            f.write(SPEECHD_CONF)
+        with open(os.path.join(config, "modules", "file.conf"), "w") as f:
+            f.write(MODULE_CONF.format(spoken=spoken))
+        with open(os.path.join(home, ".asoundrc"), "w") as f:
+            f.write("pcm.!default { type null }\nctl.!default { type null }\n")
+        runtime = os.path.join(home, "runtime")
+        os.mkdir(runtime, 0o700)
+        env = dict(os.environ, HOME=home, XDG_RUNTIME_DIR=runtime,
+                   XDG_CONFIG_HOME=os.path.join(home, ".config"),
+                   XDG_DATA_HOME=os.path.join(home, ".local", "share"),
+                   XDG_CACHE_HOME=os.path.join(home, ".cache"))
+        for name in ("DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS"):
+            env.pop(name, None)
+        status = subprocess.call([dbus_run_session, "--", sys.executable, __file__, "--inside",
+                                  xvfb, program, home], env=env)
+        # speech-dispatcher forks away from its parent: end it by its pid file.
+        for pid_file in ("speech-dispatcher/pid/speech-dispatcher.pid",):
+            try:
+                with open(os.path.join(runtime, pid_file)) as f:
+                    os.kill(int(f.read().split()[0]), signal.SIGTERM)
+            except (OSError, ValueError, IndexError):
+                pass
+        return status
+    finally:
+        shutil.rmtree(home, ignore_errors=True)
+
+
+if __name__ == "__main__" and sys.argv[1] != "--inside":
+    sys.exit(run_privately(*sys.argv[1:4]))
+
+sys.path.insert(0, HERE)
+import pyatspi  # noqa: E402  (only inside the private session)
+from ReaderCheck import check, end_with_us, failures, find_application, start_display, walk  # noqa: E402
+
+rows = []  # (step, what Orca said, as expected)
+
+
+class Speech:
+    """What Orca has said since the last look, from speech-dispatcher's file."""
+
+    def __init__(self, path):
+        self.path, self.seen = path, 0
+
+    def size(self):
+        try:
+            return os.path.getsize(self.path)
+        except OSError:
+            return 0
+
+    def settle(self, quiet=0.5, most=6.0):
+        """Waits until nothing new has been said for `quiet` seconds; returns
+        the lines said since the last call."""
+        start = last_change = time.monotonic()
+        size = self.size()
+        while time.monotonic() - last_change < quiet and time.monotonic() - start < most:
+            time.sleep(0.05)
+            if self.size() != size:
+                size, last_change = self.size(), time.monotonic()
+        with open(self.path, "rb") as f:
+            f.seek(self.seen)
+            new = f.read()
+        self.seen += len(new)
+        return [line for line in new.decode(errors="replace").splitlines() if line.strip()]
+
+    def wait_for(self, pattern, seconds):
+        deadline = time.monotonic() + seconds
+        heard = []
+        while time.monotonic() < deadline:
+            heard += self.settle(quiet=0.3, most=1.0)
+            if any(re.search(pattern, line) for line in heard):
+                return heard
+        return heard
+
+
+def keys(*names, delay=None):
+    command = ["xdotool", "key"] + (["--delay", str(delay)] if delay is not None else []) + list(names)
+    subprocess.run(command, check=True)
+
+
+def step(speech, name, action, expect):
+    """Runs `action`, and checks what Orca says then with `expect`, a
+    function of the lines heard."""
+    action()
+    heard = speech.settle()
+    ok = bool(expect(heard))
+    rows.append((name, " / ".join(heard), ok))
+    check(ok, f"{name}: Orca said {heard}")
+    return heard
+
+
+def focused(app):
+    for node in walk(app):
+        try:
+            if node.getState().contains(pyatspi.STATE_FOCUSED):
+                return node
+        except Exception:  # a node that went away while walking
+            pass
+    return None
+
+
+def labels(node):
+    names = []
+    for relation in node.getRelationSet():
+        if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
+            names += [relation.getTarget(i).name for i in range(relation.getNTargets())]
+    return names
+
+
+def by_name(app, name):
+    return [node for node in walk(app) if node.name == name]
+
+
+def said(heard, *words):
+    text = " ".join(heard)
+    return all(word in text for word in words)
+
+
+def main():
+    xvfb, program, home = sys.argv[2:5]
+    processes = []
+    with tempfile.TemporaryFile() as log:
+        server, display = start_display(xvfb, log)
+        processes.append(server)
+        try:
+            check(display is not None, f"Xvfb serves a display: {display}")
+            if display is not None:
+                with_orca(program, display, home, processes)
+        finally:
+            for process in reversed(processes):
+                if process.poll() is None:
+                    process.terminate()
+                    try:
+                        process.wait(5)
+                    except subprocess.TimeoutExpired:
+                        process.kill()
+    if failures:
+        for name in ("program.log", "orca.log"):
+            try:
+                with open(os.path.join(home, name), errors="replace") as f:
+                    lines = [line for line in f if name != "orca.log" or "SPEECH OUTPUT" in line]
+                print(f"--- the last of {name}:\n" + "".join(lines[-30:]))
+            except OSError:
+                pass
+    print("\n| step | Orca said | as expected |\n|---|---|---|")
+    for name, heard, ok in rows:
+        print(f"| {name} | {heard or '(nothing)'} | {'yes' if ok else 'NO'} |")
+
+
+def with_orca(path, display, home, processes):
+    os.environ["DISPLAY"] = display  # for xdotool
+    env = dict(os.environ)
+    processes.append(subprocess.Popen(["openbox"], env=env, stdout=subprocess.DEVNULL,
+                                      stderr=subprocess.DEVNULL, preexec_fn=end_with_us))
+    spoken = os.path.join(home, "spoken.txt")
+    open(spoken, "w").close()
+    speech = Speech(spoken)
+    # Orca opens its log with Python's default buffering, which is a line at a
+    # time only on a terminal: `script` gives it one and copies it out.
+    orca_log = os.path.join(home, "orca.log")
+    processes.append(subprocess.Popen(
+        ["script", "-qfec", "orca --replace --debug-file /dev/tty", orca_log], env=env,
+        stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+        preexec_fn=end_with_us))
+    heard = speech.wait_for("Screen reader on", 60)
+    check(said(heard, "Screen reader on"), f"Orca starts and speaks: {heard}")
+    if not said(heard, "Screen reader on"):
+        return
+
+    app_log = open(os.path.join(home, "program.log"), "w+")
+    program = subprocess.Popen([path], env=dict(env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                                                QT_QPA_PLATFORM="xcb"),
+                               stdout=app_log, stderr=subprocess.STDOUT, preexec_fn=end_with_us)
+    processes.append(program)
+    app = find_application(program, 20)
+    check(app is not None, "the program is on the AT-SPI bus")
+    if app is None:
+        return
+    heard = speech.wait_for("Form1", 15)
+    rows.append(("the window appears", " / ".join(heard), said(heard, "Form1")))
+    check(said(heard, "Form1"), f"the window is spoken by its title: {heard}")
+    frames = [app.getChildAtIndex(i) for i in range(app.childCount)]
+    check(any(f.getRole() == pyatspi.ROLE_FRAME and f.name == "Form1" for f in frames),
+          f"the window is a frame named Form1: {[(f.getRoleName(), f.name) for f in frames]}")
+
+    # The Tab walk: each stop spoken with its name and its role.
+    first, stops = None, []
+    for _ in range(40):
+        keys("Tab")
+        heard = speech.settle()
+        node = focused(app)
+        if node is None:
+            check(False, "a control has the focus after Tab")
+            break
+        label = (node.name, node.getRoleName())
+        if label == first:
+            break
+        first = first or label
+        stops.append(label)
+        # Orca names a box by its visible label where one labels it.
+        names = [node.name] + labels(node)
+        ok = any(said(heard, name, node.getRoleName()) for name in names)
+        rows.append((f"Tab to {node.name}", " / ".join(heard), ok))
+        check(ok, f"Tab to {label}: Orca said {heard}")
+    check(len(stops) == 33, f"the Tab walk comes back after 33 stops: {len(stops)}")
+
+    spin = by_name(app, "Piece number for $Piece (get)")[0]
+    spin.queryComponent().grabFocus()
+    speech.settle()
+    keys("ctrl+a")
+    subprocess.run(["xdotool", "type", "0"], check=True)
+    speech.settle()
+    for key, value in (("Up", "1"), ("Up", "2"), ("Up", "3"), ("Down", "2")):
+        step(speech, f"{key} in the piece number", lambda key=key: keys(key),
+             lambda heard, value=value: value in heard)
+    step(speech, "type 7 at its end", lambda: keys("End", "7"), lambda heard: "27" in heard)
+    step(speech, "BackSpace", lambda: keys("BackSpace"), lambda heard: "2" in heard)
+
+    button = by_name(app, "$Piece (get)")[0]
+    button.queryComponent().grabFocus()
+    speech.settle()
+    step(speech, "Space on $Piece (get)", lambda: keys("space"),
+         lambda heard: said(heard, "Output: DEF"))
+    step(speech, "Orca's title command (Insert+keypad Enter)", lambda: keys("Insert+KP_Enter"),
+         lambda heard: said(heard, "Form1"))
+
+    # Keypad Enter while Orca is busy with fast typing: Qt hands the program
+    # a key Orca has not claimed in 100 ms; "$Piece (set)" must not run.
+    subject = by_name(app, "Subject text")[0].queryText()
+    before = subject.getText(0, -1)
+    typing = by_name(app, "Characters to replace for $TRanslate")[0]
+    setter = by_name(app, "$Piece (set)")[0]
+    app_log.seek(0, os.SEEK_END)
+    late_from = app_log.tell()
+    unchanged = 0
+    for _ in range(10):
+        typing.queryComponent().grabFocus()
+        subprocess.run(["xdotool", "type", "--delay", "1", "abcdefghijklmnopqrstuvwxyz0123456789"],
+                       check=True)
+        setter.queryComponent().grabFocus()
+        keys("KP_Enter")
+        speech.settle(quiet=0.3)
+        unchanged += subject.getText(0, -1) == before
+    app_log.flush()
+    app_log.seek(late_from)
+    late = app_log.read().count("keyEventError")
+    ok = unchanged == 10
+    rows.append(("keypad Enter on $Piece (set) after fast typing, 10 times",
+                 f"subject unchanged {unchanged} of 10; keys Qt gave up waiting on: {late}", ok))
+    check(ok, f"the subject is unchanged after each of 10 keypad Enters ({late} keys came late)")
+
+
+if __name__ == "__main__":
+    main()
+    sys.exit(1 if failures else 0)
