@@ -57,7 +57,10 @@ hardening=()
 if ! readelf -n "$scratch/probe" 2>/dev/null | grep -q 'x86 feature: IBT, SHSTK'; then
   hardening+=(--nocfprotection)
 fi
-if hardening-check --help 2>&1 | grep -q nobranchprotection && [ "$arch" != arm64 ]; then
+# (Its help is read whole: grep -q would end the pipe early, and pipefail
+# would take hardening-check's SIGPIPE for a no.)
+help=$(hardening-check --help 2>&1 || true)
+if [[ $help == *--nobranchprotection* && $arch != arm64 ]]; then
   hardening+=(--nobranchprotection)
 fi
 while IFS= read -r -d '' file; do
