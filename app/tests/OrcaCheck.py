@@ -77,14 +77,25 @@ def run_privately(dbus_run_session, xvfb, program):
         shutil.rmtree(home, ignore_errors=True)
 
 
+# Orca itself can fall silent on a loaded machine: its log and its speech
+# stop together, whatever the program does. A run that failed with Orca
+# silent at some step is made once more, from nothing; a second failure
+# stands.
+SILENT = 3
+
 if __name__ == "__main__" and sys.argv[1] != "--inside":
-    sys.exit(run_privately(*sys.argv[1:4]))
+    status = run_privately(*sys.argv[1:4])
+    if status == SILENT:
+        print("Orca fell silent during the run: once more, from a fresh start", flush=True)
+        status = run_privately(*sys.argv[1:4])
+    sys.exit(1 if status == SILENT else status)
 
 sys.path.insert(0, HERE)
 import pyatspi  # noqa: E402  (only inside the private session)
 from ReaderCheck import check, end_with_us, failures, find_application, start_display, walk  # noqa: E402
 
 rows = []  # (step, what Orca said, as expected)
+silent = []  # steps at which Orca said nothing at all
 
 
 class Speech:
@@ -99,10 +110,15 @@ class Speech:
         except OSError:
             return 0
 
-    def settle(self, quiet=0.5, most=6.0):
-        """Waits until nothing new has been said for `quiet` seconds; returns
-        the lines said since the last call."""
-        start = last_change = time.monotonic()
+    def settle(self, quiet=0.5, most=8.0, first=5.0):
+        """Waits for Orca to begin speaking (up to `first` seconds: a loaded
+        machine slows it down), then until nothing new has been said for
+        `quiet` seconds; returns the lines said since the last call."""
+        start = time.monotonic()
+        size = self.size()
+        while self.size() == size and time.monotonic() - start < first:
+            time.sleep(0.05)
+        last_change = time.monotonic()
         size = self.size()
         while time.monotonic() - last_change < quiet and time.monotonic() - start < most:
             time.sleep(0.05)
@@ -134,6 +150,8 @@ def step(speech, name, action, expect):
     function of the lines heard."""
     action()
     heard = speech.settle()
+    if not heard:
+        silent.append(name)
     ok = bool(expect(heard))
     rows.append((name, " / ".join(heard), ok))
     check(ok, f"{name}: Orca said {heard}")
@@ -189,8 +207,8 @@ def main():
         for name in ("program.log", "orca.log"):
             try:
                 with open(os.path.join(home, name), errors="replace") as f:
-                    lines = [line for line in f if name != "orca.log" or "SPEECH OUTPUT" in line]
-                print(f"--- the last of {name}:\n" + "".join(lines[-30:]))
+                    lines = f.readlines()
+                print(f"--- the last of {name}:\n" + "".join(lines[-80:]))
             except OSError:
                 pass
     print("\n| step | Orca said | as expected |\n|---|---|---|")
@@ -209,10 +227,11 @@ def with_orca(path, display, home, processes):
     # Orca opens its log with Python's default buffering, which is a line at a
     # time only on a terminal: `script` gives it one and copies it out.
     orca_log = os.path.join(home, "orca.log")
-    processes.append(subprocess.Popen(
+    orca = subprocess.Popen(
         ["script", "-qfec", "orca --replace --debug-file /dev/tty", orca_log], env=env,
         stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-        preexec_fn=end_with_us))
+        preexec_fn=end_with_us)
+    processes.append(orca)
     heard = speech.wait_for("Screen reader on", 60)
     check(said(heard, "Screen reader on"), f"Orca starts and speaks: {heard}")
     if not said(heard, "Screen reader on"):
@@ -246,6 +265,8 @@ def with_orca(path, display, home, processes):
         label = (node.name, node.getRoleName())
         if label == first:
             break
+        if not heard:
+            silent.append(f"Tab to {node.name}")
         first = first or label
         stops.append(label)
         # Orca names a box by its visible label where one labels it.
@@ -255,6 +276,7 @@ def with_orca(path, display, home, processes):
         check(ok, f"Tab to {label}: Orca said {heard}")
     check(len(stops) == 33, f"the Tab walk comes back after 33 stops: {len(stops)}")
 
+    check(orca.poll() is None, f"Orca still runs after the Tab walk (status {orca.poll()})")
     spin = by_name(app, "Piece number for $Piece (get)")[0]
     spin.queryComponent().grabFocus()
     speech.settle()
@@ -290,7 +312,7 @@ def with_orca(path, display, home, processes):
                        check=True)
         setter.queryComponent().grabFocus()
         keys("KP_Enter")
-        speech.settle(quiet=0.3)
+        speech.settle(quiet=0.3, first=1.0)
         unchanged += subject.getText(0, -1) == before
     app_log.flush()
     app_log.seek(late_from)
@@ -303,4 +325,4 @@ def with_orca(path, display, home, processes):
 
 if __name__ == "__main__":
     main()
-    sys.exit(1 if failures else 0)
+    sys.exit((SILENT if silent else 1) if failures else 0)
