@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the Debian packages as Debian builds them (dpkg-buildpackage from
 # debian/: hardened flags from dpkg-buildflags, the date from the changelog)
-# in OUT_DIR, from a copy of the sources git knows of, so that the tree's
-# own build directories stay out; the tests are test.sh's, not run here.
+# in OUT_DIR, from a copy of the sources git knows of (or of the tree less
+# its build directories, without git), so that the tree's own build
+# directories stay out; the tests are test.sh's, not run here.
 # The packages land in OUT_DIR. Further arguments go to dpkg-buildpackage:
 # -a arm64 -Ppkg.mumpsex.libonly cross-builds the library alone.
 # Usage: scripts/build-debs.sh OUT_DIR [DPKG_BUILDPACKAGE_ARGUMENT...]
@@ -14,8 +15,14 @@ version=$(dpkg-parsechangelog -l "$top/debian/changelog" -SVersion)
 rm -rf "$out"
 src=$out/mumpsex-$version
 mkdir -p "$src"
-git -C "$top" ls-files -z --cached --others --exclude-standard |
-  (cd "$top" && tar --null -T - -cf -) | tar -C "$src" -xf -
+if command -v git >/dev/null && git -C "$top" rev-parse --git-dir >/dev/null 2>&1; then
+  git -C "$top" ls-files -z --cached --others --exclude-standard |
+    (cd "$top" && tar --null -T - -cf -) | tar -C "$src" -xf -
+else
+  # A tree without git (a copy, or a machine without it): all but the
+  # build directories, which .gitignore would have left out.
+  (cd "$top" && tar --exclude='./build*' --exclude=./out --exclude='*.user' --exclude=./.git -cf - .) | tar -C "$src" -xf -
+fi
 if ! (cd "$src" && DEB_BUILD_OPTIONS="nocheck parallel=$(nproc)" \
       dpkg-buildpackage -b -uc -us "$@" >"$out/build.log" 2>&1); then
   tail -n 40 "$out/build.log"
