@@ -13,15 +13,16 @@ source scripts/packages.sh
 scripts/ensure-packages.sh "${test_packages[@]}"
 jobs=$(nproc)
 
-cmake -S . -B build -G Ninja -DMUMPS_BUILD_TESTS=ON -DMUMPS_BUILD_BENCH=ON
+cmake -S . -B build -G Ninja -DMUMPS_BUILD_TESTS=ON -DMUMPS_BUILD_BENCH=ON \
+  -DMUMPS_BUILD_SQLITE=ON -DMUMPS_BUILD_PYTHON=ON
 cmake --build build
 ctest --test-dir build --output-on-failure -j "$jobs"
 # The Debian packages, built as Debian builds them.
 scripts/build-debs.sh build-deb
-for package in mumpsex libmumpsex1 libmumpsex-dev; do
+for package in mumpsex libmumpsex1 libmumpsex-dev libsqlite3-mod-mumpsex python3-mumpsex; do
   dpkg-deb --field "build-deb/${package}_"*_"$(dpkg --print-architecture)".deb Package Depends
 done
-tests/consumer/check-deb.sh build-deb tests/consumer
+tests/consumer/check-deb.sh build-deb tests/consumer build
 tests/consumer/reproducible.sh build-deb
 
 CC=clang CXX=clang++ cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \

@@ -4,16 +4,19 @@
 # with the date, the processor, the kernels, the compiler and this command),
 # docs/performance.svg (throughput against text size) and the README's few
 # rows. The library first, then the window on Qt's offscreen platform and
-# under Xvfb. Figures only: nothing here passes or fails on a time.
+# under Xvfb, then the SQLite extension and the Python module against
+# SQLite's and Python's own ways (bench/bindings.py). Figures only: nothing
+# here passes or fails on a time.
 # Arguments go to the library benchmark (for example
 # --benchmark_filter=PieceCount); MUMPSEX_KERNEL picks other kernels, and
 # BENCH_CPU the CPU (default 2).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
-scripts/ensure-packages.sh "${window_packages[@]}" libbenchmark-dev xvfb xauth python3-matplotlib
+scripts/ensure-packages.sh "${window_packages[@]}" libbenchmark-dev xvfb xauth python3-matplotlib \
+  libsqlite3-dev sqlite3 python3-dev pybind11-dev
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DMUMPS_BUILD_TESTS=OFF \
-  -DMUMPS_BUILD_BENCH=ON >/dev/null
+  -DMUMPS_BUILD_BENCH=ON -DMUMPS_BUILD_SQLITE=ON -DMUMPS_BUILD_PYTHON=ON >/dev/null
 cmake --build build-bench
 out=build-bench/results
 mkdir -p "$out"
@@ -31,3 +34,13 @@ xvfb-run -a -s "-screen 0 1024x768x24" env QT_QPA_PLATFORM=xcb "${pin[@]}" \
 command="bench/run.sh${*:+ $*}"
 /usr/bin/python3 bench/table.py --command "$command" --out docs --readme README.md \
   "$out/library.json" "$out/window-offscreen.json:offscreen" "$out/window-xvfb.json:Xvfb"
+echo "running the bindings' benchmarks" >&2
+{
+  echo
+  echo "## The bindings"
+  echo
+  echo "\`bench/bindings.py build-bench 5\`, pinned to one CPU: the SQLite extension against"
+  echo "SQLite's own functions, and the Python module against \`str.split\` and \`bytes.split\`."
+  echo
+  "${pin[@]}" /usr/bin/python3 bench/bindings.py build-bench 5
+} >>docs/performance.md

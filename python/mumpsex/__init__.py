@@ -1,0 +1,25 @@
+"""M's string functions over bytes and str: $PIECE and its setter, the piece
+count, $EXTRACT, $FIND, $TRANSLATE and $JUSTIFY, as the C++ library
+libmumpsex has them.
+
+    >>> import mumpsex
+    >>> mumpsex.piece("ABC^DEF^GHI", "^", 2)
+    'DEF'
+    >>> mumpsex.set_piece("A^B^C", "^", 5, "X")
+    'A^B^C^^X'
+    >>> [p for p in mumpsex.pieces(b"PID|1||123", b"|")]
+    [b'PID', b'1', b'', b'123']
+
+bytes, bytearray and memoryview are read in place and give bytes, and
+positions count bytes. A str gives a str, and positions count its
+characters. The texts of one call are all str or all bytes-like. Numbers
+are ints in the 64-bit range (OverflowError outside it); a result longer
+than MAX_TEXT_LENGTH raises ValueError. Long texts are worked on with the
+GIL released.
+"""
+from ._mumpsex import (MAX_TEXT_LENGTH, PieceIterator, copy_text, extract, find, justify_left,
+                       justify_right, piece, piece_count, pieces, pos_text, set_piece, translate)
+
+__all__ = ["MAX_TEXT_LENGTH", "PieceIterator", "copy_text", "extract", "find", "justify_left",
+           "justify_right", "piece", "piece_count", "pieces", "pos_text", "set_piece",
+           "translate"]
