@@ -24,11 +24,6 @@ class BoxTest : public FormFixture {
     return inked;
   }
 
-  // A count as the box's messages write it: 524,288.
-  static QString English(std::size_t n) {
-    return QLocale(QLocale::English).toString(static_cast<qulonglong>(n));
-  }
-
   // Key presses that carry each character, as a keyboard layout or an input
   // method delivers those that are not on the keys.
   static void Type(QWidget* box, const QString& text) {

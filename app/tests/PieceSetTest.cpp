@@ -116,14 +116,14 @@ class PieceSetTest : public FormFixture {
     QCOMPARE(form->Input->text(), kSubject);
     QCOMPARE(reports.size(), 2);
     QCOMPARE(reports[0], QString("Mumpsex"));
-    QVERIFY2(reports[1].contains(QString::number(TEdit::MaxLength)), qPrintable(reports[1]));
+    QVERIFY2(reports[1].contains(English(TEdit::MaxLength)), qPrintable(reports[1]));
     // So does a piece number past what the library builds at all.
     Put(PieceSetNumber(), "2147483647");
     Click(PieceSet());
     QCOMPARE(form->Input->text(), kSubject);
     QCOMPARE(reports.size(), 4);
-    QVERIFY2(reports[3].contains("2147483673"), qPrintable(reports[3]));
-    QVERIFY2(reports[3].contains("limit of " + QString::number(TEdit::MaxLength)),
+    QVERIFY2(reports[3].contains("2,147,483,673"), qPrintable(reports[3]));
+    QVERIFY2(reports[3].contains("limit of " + English(TEdit::MaxLength)),
              qPrintable(reports[3]));
     // The window goes on.
     Put(PieceSetNumber(), "2");

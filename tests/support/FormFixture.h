@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLocale>
 #include <QTest>
 #include <QToolButton>
 
@@ -24,6 +25,11 @@ class FormFixture : public QObject {
  protected:
   TForm1* form = nullptr;  // owned by the application
   QStringList reports;     // title and message of each failure reported
+
+  // A count as every message and tool tip writes it: 524,288.
+  static QString English(std::size_t n) {
+    return QLocale(QLocale::English).toString(static_cast<qulonglong>(n));
+  }
 
   // The controls by what they are for, each row its command first; the window
   // keeps the names of its layout (Btn1, SpinEdit7), which Places.h pins.
