@@ -1,8 +1,17 @@
 #include "TEdit.h"
 
+#include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QFocusEvent>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLocale>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QSignalBlocker>
 #include <QStyleOptionFrame>
 #include <QToolTip>
 #include <QValidator>
@@ -27,6 +36,12 @@ std::size_t Room(const QString& text) {
   std::size_t room = 0;
   for (const QChar ch : text) room += ch == u'\t' ? TEdit::TabWidth : ch.isLowSurrogate() ? 0 : 1;
   return room;
+}
+
+// `text` as the code page holds it, and whether that differs.
+bool InCodePage(QString& text) {
+  int cursor = 0;
+  return toolkit::HoldInCodePage(text, cursor);
 }
 
 QString Number(std::size_t n) {
@@ -116,6 +131,109 @@ void TEdit::focusInEvent(QFocusEvent* event) {
 void TEdit::focusOutEvent(QFocusEvent* event) {
   kept_focus_ = event->reason() == Qt::ActiveWindowFocusReason;
   QLineEdit::focusOutEvent(event);
+}
+
+void TEdit::keyPressEvent(QKeyEvent* event) {
+  if (event->matches(QKeySequence::Paste) && !isReadOnly()) {
+    Paste(QClipboard::Clipboard);
+    event->accept();
+    return;
+  }
+  QString text = event->text();
+  if (!InCodePage(text)) {
+    QLineEdit::keyPressEvent(event);
+    return;
+  }
+  QKeyEvent held(event->type(), event->key(), event->modifiers(), event->nativeScanCode(),
+                 event->nativeVirtualKey(), event->nativeModifiers(), text, event->isAutoRepeat(),
+                 event->count());
+  QLineEdit::keyPressEvent(&held);
+  event->setAccepted(held.isAccepted());
+}
+
+void TEdit::inputMethodEvent(QInputMethodEvent* event) {
+  QString commit = event->commitString();
+  if (!InCodePage(commit)) {
+    QLineEdit::inputMethodEvent(event);
+    return;
+  }
+  QInputMethodEvent held(event->preeditString(), event->attributes());
+  held.setCommitString(commit, event->replacementStart(), event->replacementLength());
+  QLineEdit::inputMethodEvent(&held);
+  event->setAccepted(held.isAccepted());
+}
+
+void TEdit::mouseReleaseEvent(QMouseEvent* event) {
+  // X11's middle click pastes the primary selection.
+  if (event->button() == Qt::MiddleButton && !isReadOnly() &&
+      QGuiApplication::clipboard()->supportsSelection()) {
+    QString selection = QGuiApplication::clipboard()->text(QClipboard::Selection);
+    if (InCodePage(selection)) {
+      deselect();
+      Paste(QClipboard::Selection);
+      event->accept();
+      return;
+    }
+  }
+  QLineEdit::mouseReleaseEvent(event);
+}
+
+void TEdit::dropEvent(QDropEvent* event) {
+  QString text = event->mimeData() ? event->mimeData()->text() : QString();
+  if (!InCodePage(text)) {
+    QLineEdit::dropEvent(event);
+    return;
+  }
+  QMimeData held;
+  held.setText(text);
+  QDropEvent copy(event->position(), event->possibleActions(), &held, event->buttons(),
+                  event->modifiers());
+  copy.setDropAction(event->dropAction());
+  QLineEdit::dropEvent(&copy);
+  event->setDropAction(copy.dropAction());
+  event->setAccepted(copy.isAccepted());
+}
+
+void TEdit::contextMenuEvent(QContextMenuEvent* event) {
+  QPointer<QMenu> menu = createStandardContextMenu();
+  if (!menu) return;
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  // The menu's Paste is the one the keys give. Qt names it only by its
+  // words, in the language of QLineEdit's own translation.
+  const QString words = QCoreApplication::translate("QLineEdit", "&Paste");
+  for (QAction* action : menu->actions()) {
+    if (!action->text().startsWith(words)) continue;
+    disconnect(action, nullptr, this, nullptr);
+    connect(action, &QAction::triggered, this, [this] { Paste(QClipboard::Clipboard); });
+  }
+  menu->popup(event->globalPos());
+}
+
+void TEdit::Paste(QClipboard::Mode mode) {
+  QString text = QGuiApplication::clipboard()->text(mode);
+  if (text.isEmpty() && !hasSelectedText()) return;
+  InCodePage(text);
+  EndUndoStep();
+  insert(text);
+  EndUndoStep();
+}
+
+void TEdit::EndUndoStep() {
+  // Qt closes the step in progress whenever the cursor moves: so it moves
+  // off and back, and the selection is put back as it was.
+  const int length = static_cast<int>(this->text().size());
+  if (length == 0) return;
+  const int cursor = cursorPosition();
+  const int start = selectionStart();
+  const int selected = static_cast<int>(selectedText().size());
+  const QSignalBlocker quiet(this);
+  setCursorPosition(cursor > 0 ? cursor - 1 : cursor + 1);
+  if (start < 0)
+    setCursorPosition(cursor);
+  else if (cursor == start)
+    setSelection(start + selected, -selected);
+  else
+    setSelection(start, selected);
 }
 
 #if TOOLKIT_LONG_LINE

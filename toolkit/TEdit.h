@@ -2,6 +2,7 @@
 #ifndef TOOLKIT_TEDIT_H
 #define TOOLKIT_TEDIT_H
 
+#include <QClipboard>
 #include <QLineEdit>
 #include <cstddef>
 #include <string>
@@ -53,11 +54,25 @@ class TEdit : public QLineEdit {
   bool event(QEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+  // Text that arrives by a user's hand (a key, an input method, a paste by
+  // keys, menu or middle click, a drop) is put into the code page before
+  // Qt takes it, so that its '?' belong to the same undo step: fixed up by
+  // the validator instead, the edit would cost the box its undo history.
+  void keyPressEvent(QKeyEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
 #if TOOLKIT_LONG_LINE
   void paintEvent(QPaintEvent* event) override;
 #endif
 
  private:
+  // A paste of the clipboard `mode`, in the code page, as one undo step.
+  void Paste(QClipboard::Mode mode);
+  // Ends the undo step in progress, as Qt does around its own paste.
+  void EndUndoStep();
+
   // The box lost the focus only because its window was deactivated, so it
   // gets it back when the window is reactivated: keep the selection then.
   bool kept_focus_ = false;

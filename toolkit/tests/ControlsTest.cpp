@@ -3,6 +3,9 @@
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QLocale>
+#include <QMenu>
+#include <QMimeData>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
@@ -10,6 +13,7 @@
 #include <new>
 #include <stdexcept>
 
+#include "CodePage.h"
 #include "Sound.h"
 #include "TBitBtn.h"
 #include "TEdit.h"
@@ -121,6 +125,49 @@ void Commit(QWidget* box, const QString& text) {
   QInputMethodEvent event;
   event.setCommitString(text);
   QCoreApplication::sendEvent(box, &event);
+}
+
+// `text` brought into `box` at its cursor the way `way` names: typed,
+// committed by an input method, pasted by keys or from the context menu,
+// or dropped.
+void Arrive(TEdit* box, const QString& way, const QString& text) {
+  if (way == "type") {
+    for (const QString& one : {text.left(1), text.mid(1)}) {
+      QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, one);
+      QApplication::sendEvent(box, &press);
+    }
+  } else if (way == "commit") {
+    Commit(box, text);
+  } else if (way == "paste" || way == "menu") {
+    QGuiApplication::clipboard()->setText(text);
+    if (way == "paste") {
+      QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+      return;
+    }
+    QContextMenuEvent open(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                           box->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(box, &open);
+    QMenu* menu = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* m = qobject_cast<QMenu*>(w); m && m->isVisible()) menu = m;
+    QVERIFY(menu);
+    QAction* paste = nullptr;
+    for (QAction* action : menu->actions())
+      if (action->text().startsWith(QCoreApplication::translate("QLineEdit", "&Paste")))
+        paste = action;
+    QVERIFY(paste);
+    paste->trigger();
+    menu->close();
+  } else {
+    QMimeData data;
+    data.setText(text);
+    const QPointF at(box->width() - 2, box->height() / 2);
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box, &enter);
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box, &drop);
+    QVERIFY(drop.isAccepted());
+  }
 }
 
 }  // namespace
@@ -271,6 +318,44 @@ class ControlsTest : public QObject {
     QCOMPARE(counter.beeps, beeps);
   }
 
+  // A character outside the code page turns into '?' within the edit that
+  // brought it: Ctrl+Z undoes the two together, as it undoes the same edit
+  // with a character of the code page, and the box keeps its history.
+  void anEditOutsideTheCodePageIsOneUndoStep_data() {
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("undone");  // the text after one Ctrl+Z
+    QTest::newRow("typed") << "type"
+                           << "abc";
+    QTest::newRow("input method") << "commit"
+                                  << "abc";
+    QTest::newRow("pasted by keys") << "paste"
+                                    << "abcxyz";
+    QTest::newRow("pasted from the menu") << "menu"
+                                          << "abcxyz";
+    QTest::newRow("dropped at the cursor") << "drop"
+                                           << "abc";  // Qt's own grouping
+  }
+  void anEditOutsideTheCodePageIsOneUndoStep() {
+    QFETCH(QString, way);
+    QFETCH(QString, undone);
+    for (const QString& arriving : {QString("\u00e9\u00e9"), QString("\u4e2d\U0001F600")}) {
+      edit_->SetText("abc");
+      edit_->setFocus();
+      edit_->end(false);
+      QTest::keyClicks(edit_, "xyz");
+      Arrive(edit_, way, arriving);
+      QString held = arriving;
+      int cursor = 0;
+      toolkit::HoldInCodePage(held, cursor);
+      QCOMPARE(edit_->text(), "abcxyz" + held);
+      QVERIFY(edit_->isUndoAvailable());
+      QTest::keyClick(edit_, Qt::Key_Z, Qt::ControlModifier);
+      QCOMPARE(edit_->text(), undone);
+      QTest::keyClick(edit_, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+      QCOMPARE(edit_->text(), "abcxyz" + held);
+    }
+  }
+
   // Each refusal beeps once, and an accepted edit not at all.
   void refusedEditBeeps_data() {
     QTest::addColumn<int>("filled");
@@ -359,7 +444,8 @@ class ControlsTest : public QObject {
     QTest::addColumn<int>("fault");
     QTest::addColumn<QString>("words");
     QTest::newRow("too long for a box")
-        << int(Failing::Fault::Length) << QString::number(TEdit::MaxLength);
+        << int(Failing::Fault::Length)
+        << QLocale(QLocale::English).toString(qulonglong(TEdit::MaxLength));
     QTest::newRow("out of memory") << int(Failing::Fault::Memory) << QString("memory");
   }
   void failureIsReportedAndTheTargetKept() {
