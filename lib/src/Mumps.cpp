@@ -445,16 +445,20 @@ namespace {
 constexpr std::size_t kShort = 128;
 
 // S through a finished map, in one pass; its length is checked already.
-std::string MapAll(std::string_view S, const detail::ByteMap& map) {
+// Writes S through the map to `out`, which has room for S; returns how many
+// bytes it wrote.
+std::size_t MapInto(char* out, std::string_view S, const detail::ByteMap& map) {
   const auto* in = reinterpret_cast<const unsigned char*>(S.data());
-  return MakeText(S.size(), [&](char* p) {
-    auto* out = reinterpret_cast<unsigned char*>(p);
-    if (!map.deletes) {
-      detail::K().map(map, in, S.size(), out);
-      return S.size();
-    }
-    return detail::K().map_delete(map, in, S.size(), out);
-  });
+  auto* to = reinterpret_cast<unsigned char*>(out);
+  if (!map.deletes) {
+    detail::K().map(map, in, S.size(), to);
+    return S.size();
+  }
+  return detail::K().map_delete(map, in, S.size(), to);
+}
+
+std::string MapAll(std::string_view S, const detail::ByteMap& map) {
+  return MakeText(S.size(), [&](char* p) { return MapInto(p, S, map); });
 }
 
 // Whether the passes are a run of consecutive bytes to a run that does not
@@ -499,13 +503,6 @@ void Compose(detail::ByteMap& map, std::string_view FromChars, std::string_view 
   }
   for (std::size_t i = replacing; i-- > 0;) table[from[i]] = table[to[i]];
   if (replacing < FromChars.size()) map.deletes = std::memchr(table, map.sentinel, 256) != nullptr;
-}
-
-// Whether S lies in Out's storage, so that writing Out first would lose it.
-bool Within(const std::string& Out, std::string_view S) {
-  const auto out = reinterpret_cast<std::uintptr_t>(Out.data());
-  const auto in = reinterpret_cast<std::uintptr_t>(S.data());
-  return in >= out && in <= out + Out.capacity();
 }
 
 // The length of S through a composed map, to be checked before the map
@@ -652,128 +649,130 @@ void Translation::ApplyInPlace(std::string& S) const {
 void Translation::ApplyTo(std::string& Out, std::string_view S) const {
   const detail::ByteMap& map = MapOf(map_);
   CheckLength(MappedLength(S, map));
-  if (Within(Out, S)) {
+  if (detail::Within(Out, S)) {
     Out = MapAll(S, map);
     return;
   }
   Out.resize(S.size());
-  const auto* in = reinterpret_cast<const unsigned char*>(S.data());
-  auto* out = reinterpret_cast<unsigned char*>(Out.data());
-  if (!map.deletes) {
-    detail::K().map(map, in, S.size(), out);
-  } else {
-    Out.resize(detail::K().map_delete(map, in, S.size(), out));
-  }
+  Out.resize(MapInto(Out.data(), S, map));
 }
 
 void TranslateInPlace(std::string& S, std::string_view FromChars, std::string_view ToChars) {
   Translation(FromChars, ToChars).ApplyInPlace(S);
 }
 
-std::string JustifyL(std::string_view S, std::int64_t Width, std::int64_t Limit) {
-  // SetPiece("", " ", piece, S) without the search: the empty text has one
-  // piece and no tail.
+namespace {
+
+// How a justify pads S: `spaces` before it (`before`) or after it, or the
+// result is empty. Refuses a result past `Limit` here, once for every form.
+struct Padding {
+  bool empty;
+  bool before;
+  std::size_t spaces;
+};
+
+// JustifyL: SetPiece("", " ", piece, S) without the search, since the empty
+// text has one piece and no tail.
+Padding LeftPadding(std::string_view S, std::int64_t Width, std::int64_t Limit) {
   const std::int64_t piece = PieceForWidth(Width, S.size());
-  if (piece < 1) return {};
+  if (piece < 1) return {true, true, 0};
   const auto spaces = static_cast<std::uint64_t>(piece - 1);
   CheckLength(AddLengths(spaces, S.size()), Limit);
-  return MakeText(static_cast<std::size_t>(spaces) + S.size(), [&](char* p) {
-    std::memset(p, ' ', static_cast<std::size_t>(spaces));
-    Put(p + spaces, S);
-    return static_cast<std::size_t>(spaces) + S.size();
+  return {false, true, static_cast<std::size_t>(spaces)};
+}
+
+// JustifyR of an S without spaces, one piece: padding after it, or for
+// piece 0 a space before it.
+Padding RightPadding(std::string_view S, std::int64_t Width, std::int64_t Limit) {
+  const std::int64_t piece = PieceForWidth(Width, S.size());
+  if (piece < 0 || piece == 1 || (piece == 0 && S.empty())) return {true, false, 0};
+  const std::uint64_t spaces = piece == 0 ? 1 : static_cast<std::uint64_t>(piece - 1);
+  CheckLength(AddLengths(spaces, S.size()), Limit);
+  return {false, piece == 0, static_cast<std::size_t>(spaces)};
+}
+
+// Spaces in S make JustifyR a piece edit. A record shorter than a window
+// is masked whole, with no call.
+bool HasSpaces(std::string_view S) {
+  return !S.empty() && detail::NextByte(S, 0, ' ') != npos;
+}
+
+std::string Padded(std::string_view S, const Padding& pad) {
+  if (pad.empty) return {};
+  return MakeText(pad.spaces + S.size(), [&](char* p) {
+    if (pad.before) {
+      std::memset(p, ' ', pad.spaces);
+      Put(p + pad.spaces, S);
+    } else {
+      std::memset(Put(p, S), ' ', pad.spaces);
+    }
+    return pad.spaces + S.size();
   });
+}
+
+void PadInPlace(std::string& S, const Padding& pad) {
+  if (pad.empty) {
+    S.clear();
+    return;
+  }
+  const std::size_t old = S.size();
+  Resize(S, old + pad.spaces, [&](char* p) {
+    if (pad.before) {
+      std::memmove(p + pad.spaces, p, old);
+      std::memset(p, ' ', pad.spaces);
+    } else {
+      std::memset(p + old, ' ', pad.spaces);
+    }
+  });
+}
+
+void PadTo(std::string& Out, std::string_view S, const Padding& pad) {
+  if (pad.empty)
+    Out.clear();
+  else if (pad.before)
+    Out.assign(pad.spaces, ' ').append(S);
+  else
+    Out.assign(S).append(pad.spaces, ' ');
+}
+
+}  // namespace
+
+std::string JustifyL(std::string_view S, std::int64_t Width, std::int64_t Limit) {
+  return Padded(S, LeftPadding(S, Width, Limit));
 }
 
 std::string JustifyR(std::string_view S, std::int64_t Width, std::int64_t Limit) {
-  const std::int64_t piece = PieceForWidth(Width, S.size());
-  // A record shorter than a window is masked whole, with no call.
-  if (!S.empty() && detail::NextByte(S, 0, ' ') != npos) return SetPiece(S, " ", piece, "", Limit);
-  // One piece: padding after it, or for piece 0 a space before it.
-  if (piece < 0 || piece == 1 || (piece == 0 && S.empty())) return {};
-  const std::uint64_t spaces = piece == 0 ? 1 : static_cast<std::uint64_t>(piece - 1);
-  CheckLength(AddLengths(spaces, S.size()), Limit);
-  return MakeText(static_cast<std::size_t>(spaces) + S.size(), [&](char* p) {
-    if (piece == 0) {
-      *p = ' ';
-      Put(p + 1, S);
-    } else {
-      std::memset(Put(p, S), ' ', static_cast<std::size_t>(spaces));
-    }
-    return static_cast<std::size_t>(spaces) + S.size();
-  });
+  if (HasSpaces(S)) return SetPiece(S, " ", PieceForWidth(Width, S.size()), "", Limit);
+  return Padded(S, RightPadding(S, Width, Limit));
 }
 
 void JustifyLInPlace(std::string& S, std::int64_t Width, std::int64_t Limit) {
-  const std::int64_t piece = PieceForWidth(Width, S.size());
-  if (piece < 1) {
-    S.clear();
-    return;
-  }
-  const auto spaces = static_cast<std::uint64_t>(piece - 1);
-  CheckLength(AddLengths(spaces, S.size()), Limit);
-  const std::size_t old = S.size(), pad = static_cast<std::size_t>(spaces);
-  Resize(S, old + pad, [&](char* p) {
-    std::memmove(p + pad, p, old);
-    std::memset(p, ' ', pad);
-  });
+  PadInPlace(S, LeftPadding(S, Width, Limit));
 }
 
 void JustifyRInPlace(std::string& S, std::int64_t Width, std::int64_t Limit) {
-  const std::int64_t piece = PieceForWidth(Width, S.size());
-  if (!S.empty() && detail::NextByte(S, 0, ' ') != npos) {
-    SetPieceInPlace(S, " ", piece, "", Limit);
+  if (HasSpaces(S)) {
+    SetPieceInPlace(S, " ", PieceForWidth(Width, S.size()), "", Limit);
     return;
   }
-  if (piece < 0 || piece == 1 || (piece == 0 && S.empty())) {
-    S.clear();
-    return;
-  }
-  const std::uint64_t spaces = piece == 0 ? 1 : static_cast<std::uint64_t>(piece - 1);
-  CheckLength(AddLengths(spaces, S.size()), Limit);
-  const std::size_t old = S.size(), pad = static_cast<std::size_t>(spaces);
-  Resize(S, old + pad, [&](char* p) {
-    if (piece == 0) {
-      std::memmove(p + 1, p, old);
-      *p = ' ';
-    } else {
-      std::memset(p + old, ' ', pad);
-    }
-  });
+  PadInPlace(S, RightPadding(S, Width, Limit));
 }
 
 void abi::JustifyLTo(std::string& Out, std::string_view S, std::int64_t Width, std::int64_t Limit) {
-  if (Within(Out, S)) {
+  if (detail::Within(Out, S)) {
     Out = JustifyL(S, Width, Limit);
     return;
   }
-  const std::int64_t piece = PieceForWidth(Width, S.size());
-  if (piece < 1) {
-    Out.clear();
-    return;
-  }
-  const auto spaces = static_cast<std::uint64_t>(piece - 1);
-  CheckLength(AddLengths(spaces, S.size()), Limit);
-  Out.assign(static_cast<std::size_t>(spaces), ' ').append(S);
+  PadTo(Out, S, LeftPadding(S, Width, Limit));
 }
 
 void JustifyRTo(std::string& Out, std::string_view S, std::int64_t Width, std::int64_t Limit) {
   // Spaces in S make the padding a piece edit: rare enough to build apart.
-  if (Within(Out, S) || (!S.empty() && detail::NextByte(S, 0, ' ') != npos)) {
+  if (detail::Within(Out, S) || HasSpaces(S)) {
     Out = JustifyR(S, Width, Limit);
     return;
   }
-  const std::int64_t piece = PieceForWidth(Width, S.size());
-  if (piece < 0 || piece == 1 || (piece == 0 && S.empty())) {
-    Out.clear();
-    return;
-  }
-  const std::uint64_t spaces = piece == 0 ? 1 : static_cast<std::uint64_t>(piece - 1);
-  CheckLength(AddLengths(spaces, S.size()), Limit);
-  if (piece == 0) {
-    Out.assign(1, ' ').append(S);
-  } else {
-    Out.assign(S).append(static_cast<std::size_t>(spaces), ' ');
-  }
+  PadTo(Out, S, RightPadding(S, Width, Limit));
 }
 
 const char* ActiveKernelName() {

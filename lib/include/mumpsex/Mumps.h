@@ -369,11 +369,8 @@ namespace Mumps {
 inline void JustifyLTo(std::string& Out, std::string_view S, std::int64_t Width,
                        std::int64_t Limit) {
   const auto n = static_cast<std::int64_t>(S.size());
-  const auto out = reinterpret_cast<std::uintptr_t>(Out.data());
-  const auto in = reinterpret_cast<std::uintptr_t>(S.data());
   if (Width > n && Width <= static_cast<std::int64_t>(detail::kRecord) && Width <= Limit &&
-      static_cast<std::size_t>(Width) <= Out.capacity() &&
-      (in < out || in > out + Out.capacity())) {
+      static_cast<std::size_t>(Width) <= Out.capacity() && !detail::Within(Out, S)) {
     Out.resize(static_cast<std::size_t>(Width));
     detail::FillShort(Out.data(), ' ', static_cast<std::size_t>(Width - n));
     detail::CopyShort(Out.data() + (Width - n), S.data(), S.size());

@@ -2,7 +2,8 @@
 // not use what it declares; it changes without notice.
 //
 // What the header's inline code and the library share below the interface:
-// the lowest set bit of a mask on every compiler, and, where the target is
+// short copies and fills, whether a text lies in a string's storage, the
+// lowest set bit of a mask on every compiler, and, where the target is
 // sure to have SSE2, the 16- and 64-byte compares that find a delimiter.
 #ifndef MUMPSEX_INTERNAL_SIMD_H
 #define MUMPSEX_INTERNAL_SIMD_H
@@ -10,6 +11,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <string>
+#include <string_view>
 
 #ifdef MUMPSEX_INTERNAL_SSE2
 #error "MUMPSEX_INTERNAL_SSE2 belongs to <mumpsex/Mumps.h>, which sets it: do not define it"
@@ -62,6 +65,13 @@ inline void FillShort(char* d, char c, std::size_t n) {
   std::memset(v, c, sizeof v);
   CopyShort(d, v, n <= 32 ? n : 32);
   if (n > 32) CopyShort(d + 32, v, n - 32);
+}
+
+// Whether S lies in Out's storage, so that writing Out first would lose it.
+inline bool Within(const std::string& Out, std::string_view S) {
+  const auto out = reinterpret_cast<std::uintptr_t>(Out.data());
+  const auto in = reinterpret_cast<std::uintptr_t>(S.data());
+  return in >= out && in <= out + Out.capacity();
 }
 
 inline unsigned LowestSetBit(std::uint64_t m) {
