@@ -32,3 +32,16 @@ function(mumps_qt_private module header result)
   endif()
   set(${result} ${found} PARENT_SCOPE)
 endfunction()
+
+# mumps_test_acts_as_screen_reader(<target>)
+#
+# Links test <target> with Qt6::GuiPrivate, for tests/support/ScreenReader.h,
+# which turns accessibility on as a screen reader on the bus would (only Qt's
+# platform layer can); stops configure where the headers are missing.
+function(mumps_test_acts_as_screen_reader target)
+  mumps_qt_private(Gui QtGui/private/qguiapplication_p.h qt_gui_private)
+  if(NOT qt_gui_private)
+    message(FATAL_ERROR "${target} needs Qt's private Gui headers: on Debian, qt6-base-private-dev.")
+  endif()
+  target_link_libraries(${target} PRIVATE Qt6::GuiPrivate)
+endfunction()

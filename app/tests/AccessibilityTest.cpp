@@ -1,14 +1,12 @@
 // The window as a screen reader meets it, through the accessible interfaces
 // alone: text queries at every offset, value boxes, names and relations, and
 // what each command tells without moving the focus.
-#include <QtGui/private/qguiapplication_p.h>
-#include <qpa/qplatformaccessibility.h>
-#include <qpa/qplatformintegration.h>
 #include <QAccessible>
 #include <QElapsedTimer>
 #include <QLabel>
 
 #include "FormFixture.h"
+#include "ScreenReader.h"
 
 namespace {
 
@@ -45,11 +43,7 @@ class AccessibilityTest : public FormFixture {
  private slots:
   void initTestCase() {
     QAccessible::installUpdateHandler(Listen);
-    // As a screen reader on the bus would: no event is sent while nobody listens.
-    QPlatformAccessibility* platform =
-        QGuiApplicationPrivate::platformIntegration()->accessibility();
-    QVERIFY(platform);
-    platform->setActive(true);
+    QVERIFY(ActAsScreenReader());
   }
 
   void textQueriesAnswerAtEveryOffset_data() {

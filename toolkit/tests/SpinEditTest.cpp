@@ -1,6 +1,3 @@
-#include <QtGui/private/qguiapplication_p.h>
-#include <qpa/qplatformaccessibility.h>
-#include <qpa/qplatformintegration.h>
 #include <QAccessible>
 #include <QClipboard>
 #include <QElapsedTimer>
@@ -11,6 +8,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "ScreenReader.h"
 #include "Sound.h"
 #include "TEdit.h"
 #include "TSpinEdit.h"
@@ -269,11 +267,7 @@ class SpinEditTest : public QObject {
     QTest::keyClick(box_, Qt::Key_End);
     told.clear();
     QAccessible::installUpdateHandler(Hear);
-    // As a screen reader on the bus would: no event is sent while nobody listens.
-    QPlatformAccessibility* platform =
-        QGuiApplicationPrivate::platformIntegration()->accessibility();
-    QVERIFY(platform);
-    platform->setActive(true);
+    QVERIFY(ActAsScreenReader());
     for (QChar key : keys) {
       if (key == u'<')
         QTest::keyClick(box_, Qt::Key_Backspace);
@@ -287,7 +281,7 @@ class SpinEditTest : public QObject {
       QTest::keyClick(box_, Qt::Key_A, Qt::ControlModifier);
       QTest::keyClick(box_, Qt::Key_V, Qt::ControlModifier);
     }
-    platform->setActive(false);
+    ActAsScreenReader(false);
     QAccessible::installUpdateHandler(nullptr);
     QCOMPARE(told, heard);
   }
