@@ -33,7 +33,8 @@ declare -A package_use=(
   [fonts-urw-base35]="the drawing test (a symbol font)"
   [libsqlite3-dev]="the SQLite extension (sqlite3ext.h)" [sqlite3]="the SQLite extension's test (the shell)"
   [python3-dev]="the Python module" [pybind11-dev]="the Python module"
-  [python3-pytest]="the Python module's tests" [dh-python]="making the Python module's package"
+  [python3-pytest]="the Python module's tests" [mypy]="checking the Python module's type stubs"
+  [dh-python]="making the Python module's package"
   [g++-aarch64-linux-gnu]="the aarch64 build" [g++-s390x-linux-gnu]="the s390x build"
   [g++-i686-linux-gnu]="the i686 build" [qemu-user-static]="running the other processors' tests"
   [g++-mingw-w64-x86-64-posix]="the Windows build" [wine]="running the Windows tests"
@@ -54,5 +55,5 @@ test_packages=("${window_packages[@]}" libgtest-dev libbenchmark-dev clang libcl
   abigail-tools
   xvfb xauth dbus-daemon at-spi2-core python3-pyatspi orca speech-dispatcher openbox xdotool
   lintian fonts-urw-base35
-  libsqlite3-dev sqlite3 python3-dev pybind11-dev python3-pytest dh-python
+  libsqlite3-dev sqlite3 python3-dev pybind11-dev python3-pytest mypy dh-python
   "${cross_packages[@]}")

@@ -3,6 +3,10 @@ characters; bytes, bytearray or memoryview in give bytes out, with
 positions in bytes. The texts of one call are all str or all bytes-like."""
 from typing import Iterator, overload
 
+__all__ = ["MAX_TEXT_LENGTH", "PieceIterator", "copy_text", "extract", "find", "justify_left",
+           "justify_right", "piece", "piece_count", "pieces", "pos_text", "set_piece",
+           "translate"]
+
 _Bytes = bytes | bytearray | memoryview
 
 MAX_TEXT_LENGTH: int
@@ -110,6 +114,8 @@ def pos_text(sub: str | _Bytes, s: str | _Bytes) -> int:
     """
 
 class PieceIterator(Iterator[str | bytes]):
+    """Made by pieces(); constructing one directly raises TypeError."""
+    def __init__(self, *args: object, **kwargs: object) -> None: ...
     def __iter__(self) -> PieceIterator: ...
     def __next__(self) -> str | bytes: ...
 
