@@ -14,6 +14,13 @@ targets=("$@")
 WINEPREFIX=$(mktemp -d)
 trap 'rm -rf "$WINEPREFIX"' EXIT
 export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# The prefix is made whole before any test runs: made by the first program
+# that wine runs, it was still being written while ctest started fifteen,
+# and one of them failed to start.
+if [[ " ${targets[*]} " == *mingw* ]]; then
+  wineboot --init >/dev/null 2>&1 || true
+  wineserver -w
+fi
 for target in "${targets[@]}"; do
   echo "== $target"
   dir=build-cross/$target
