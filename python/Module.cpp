@@ -360,15 +360,10 @@ std::int64_t PosText(py::handle sub, py::handle s) {
 }
 
 py::object Translate(py::handle s, py::handle from, py::handle to) {
-  if (to.is_none()) {
-    const Texts<2> t("translate", {s, from});
-    const std::string r = Released(t.Size(), [&] {
-      return t.Of() == Form::Utf8 ? TranslateCharacters(t[0], t[1], {})
-                                  : Mumps::Translate(t[0], t[1], {});
-    });
-    return Result(t.Of(), r);
-  }
-  const Texts<3> t("translate", {s, from, to});
+  // Left out, the replacements are an empty text of the subject's kind.
+  const py::object none =
+      PyUnicode_Check(s.ptr()) ? py::object(py::str()) : py::object(py::bytes());
+  const Texts<3> t("translate", {s, from, to.is_none() ? py::handle(none) : to});
   const std::string r = Released(t.Size(), [&] {
     return t.Of() == Form::Utf8 ? TranslateCharacters(t[0], t[1], t[2])
                                 : Mumps::Translate(t[0], t[1], t[2]);
@@ -459,8 +454,9 @@ PYBIND11_MODULE(_mumpsex, m) {
   m.def("_piece", &Piece, py::arg("s"), py::arg("delim"), py::arg("first") = 1,
         py::arg("last") = py::none());
   general_piece = m.attr("_piece").ptr();
-  static PyMethodDef piece = {"piece", reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(FastPiece)),
-                              METH_FASTCALL | METH_KEYWORDS, kPieceDoc};
+  static PyMethodDef piece = {
+      "piece", reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(FastPiece)),
+      METH_FASTCALL | METH_KEYWORDS, kPieceDoc};
   m.add_object("piece", py::reinterpret_steal<py::object>(
                             PyCFunction_NewEx(&piece, nullptr, m.attr("__name__").ptr())));
   m.def("piece_count", &PieceCount, py::arg("s"), py::arg("delim"),

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <cstring>
 #include <new>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -31,6 +32,28 @@ namespace {
 // already set on the context.
 struct NoResult {};
 
+// A value's bytes, as SQLite's own string functions take them: a BLOB's
+// own, a TEXT's UTF-8, a number's text. None when SQLite is out of memory.
+std::optional<std::string_view> Bytes(sqlite3_value* value) {
+  if (sqlite3_value_type(value) == SQLITE_BLOB) {
+    const void* blob = sqlite3_value_blob(value);
+    return std::string_view(static_cast<const char*>(blob),
+                            static_cast<std::size_t>(sqlite3_value_bytes(value)));
+  }
+  const unsigned char* text = sqlite3_value_text(value);
+  if (text == nullptr) return std::nullopt;
+  return std::string_view(reinterpret_cast<const char*>(text),
+                          static_cast<std::size_t>(sqlite3_value_bytes(value)));
+}
+
+// Sets the call's error, named by its function.
+void SetError(sqlite3_context* context, int code, const std::string& message) {
+  const std::string text =
+      std::string(static_cast<const char*>(sqlite3_user_data(context))) + "(): " + message;
+  sqlite3_result_error(context, text.c_str(), -1);
+  sqlite3_result_error_code(context, code);
+}
+
 class Call {
  public:
   Call(sqlite3_context* context, int argc, sqlite3_value** argv)
@@ -39,20 +62,12 @@ class Call {
       if (sqlite3_value_type(argv[i]) == SQLITE_NULL) throw NoResult{};
   }
 
-  const char* Name() const { return static_cast<const char*>(sqlite3_user_data(context_)); }
   int Count() const { return argc_; }
 
   std::string_view Text(int i) const {
-    sqlite3_value* value = argv_[i];
-    if (sqlite3_value_type(value) == SQLITE_BLOB) {
-      const void* bytes = sqlite3_value_blob(value);
-      return {static_cast<const char*>(bytes),
-              static_cast<std::size_t>(sqlite3_value_bytes(value))};
-    }
-    const unsigned char* text = sqlite3_value_text(value);
-    if (text == nullptr) Fail(SQLITE_NOMEM, "out of memory");
-    return {reinterpret_cast<const char*>(text),
-            static_cast<std::size_t>(sqlite3_value_bytes(value))};
+    const auto text = Bytes(argv_[i]);
+    if (!text) Fail(SQLITE_NOMEM, "out of memory");
+    return *text;
   }
 
   std::int64_t Integer(int i, const char* what) const {
@@ -86,9 +101,7 @@ class Call {
   void Result(std::int64_t n) const { sqlite3_result_int64(context_, n); }
 
   [[noreturn]] void Fail(int code, const std::string& message) const {
-    const std::string text = std::string(Name()) + "(): " + message;
-    sqlite3_result_error(context_, text.c_str(), -1);
-    sqlite3_result_error_code(context_, code);
+    SetError(context_, code, message);
     throw NoResult{};
   }
 
@@ -106,12 +119,7 @@ void Run(sqlite3_context* context, int argc, sqlite3_value** argv) {
   } catch (const NoResult&) {
     // NULL (the default) or the error already set.
   } catch (const std::length_error& e) {
-    sqlite3_result_error(
-        context,
-        (std::string(static_cast<const char*>(sqlite3_user_data(context))) + "(): " + e.what())
-            .c_str(),
-        -1);
-    sqlite3_result_error_code(context, SQLITE_TOOBIG);
+    SetError(context, SQLITE_TOOBIG, e.what());
   } catch (const std::bad_alloc&) {
     sqlite3_result_error_nomem(context);
   }
@@ -242,17 +250,6 @@ int PiecesClose(sqlite3_vtab_cursor* cursor) {
   return SQLITE_OK;
 }
 
-std::string Bytes(sqlite3_value* value) {
-  if (sqlite3_value_type(value) == SQLITE_BLOB) {
-    const void* b = sqlite3_value_blob(value);
-    return std::string(static_cast<const char*>(b),
-                       static_cast<std::size_t>(sqlite3_value_bytes(value)));
-  }
-  const unsigned char* t = sqlite3_value_text(value);
-  return std::string(reinterpret_cast<const char*>(t),
-                     static_cast<std::size_t>(sqlite3_value_bytes(value)));
-}
-
 int PiecesFilter(sqlite3_vtab_cursor* cursor, int, const char*, int argc, sqlite3_value** argv) {
   auto* c = reinterpret_cast<PiecesCursor*>(cursor);
   c->number = 0;
@@ -261,8 +258,10 @@ int PiecesFilter(sqlite3_vtab_cursor* cursor, int, const char*, int argc, sqlite
     return SQLITE_OK;  // NULL in, no rows out
   try {
     c->blob = sqlite3_value_type(argv[0]) == SQLITE_BLOB;
-    c->text = Bytes(argv[0]);
-    c->delim = Bytes(argv[1]);
+    const auto text = Bytes(argv[0]), delim = Bytes(argv[1]);
+    if (!text || !delim) return SQLITE_NOMEM;
+    c->text = *text;
+    c->delim = *delim;
   } catch (const std::bad_alloc&) {
     return SQLITE_NOMEM;
   }

@@ -20,16 +20,12 @@ def run(sql, setup=""):
 
 
 def literal(value, blob=False):
+    """A value as SQL writes it, which is also how quote() prints it."""
     if isinstance(value, int):
         return str(value)
     if blob:
         return "X'" + value.encode().hex().upper() + "'"
     return "'" + value.replace("'", "''") + "'"
-
-
-def quoted(value, blob=False):
-    """A value as quote() prints it."""
-    return literal(value, blob)
 
 
 failures = []
@@ -69,7 +65,7 @@ with open(cases_file, encoding="utf-8") as f:
 for function, arguments, result in cases:
     for blob in (False, True):
         texts = [literal(a, blob and i == 0) for i, a in enumerate(arguments)]
-        check(f"SELECT quote({function}({', '.join(texts)}));", quoted(result, blob))
+        check(f"SELECT quote({function}({', '.join(texts)}));", literal(result, blob))
 
 # What SQL adds: NULLs, SQLite's loose types, errors, limits, the table of
 # pieces, and use where only deterministic functions may go.
