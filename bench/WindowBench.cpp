@@ -1,6 +1,7 @@
 // The window's cost: start-up to the first paint against a plain Qt window,
-// and a command, a keystroke and a paste on a full subject text against the
-// same work in a plain box.
+// and each command, a keystroke and a paste on a full box of 1,048,576
+// characters, from the event to the end of the paint, against the same work
+// in a plain QLineEdit holding half as many, the most it draws right.
 #include <benchmark/benchmark.h>
 
 #include <QClipboard>
@@ -9,6 +10,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QTest>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <string>
@@ -22,6 +24,13 @@ namespace {
 
 QString g_probe;  // the start-up probe, beside this program
 
+std::string Subject(std::size_t length) {
+  std::string subject;
+  while (subject.size() < length) subject += "ABC^";
+  subject.resize(length);
+  return subject;
+}
+
 void Startup(benchmark::State& state, const char* kind) {
   for (auto _ : state) {
     QProcess probe;
@@ -34,18 +43,26 @@ void Startup(benchmark::State& state, const char* kind) {
   }
 }
 
+// The window with a full box of 1,048,576 characters, dense like the
+// initial text.
 TForm1* Window() {
   static TForm1* form = [] {
     Application->CreateForm(Form1);
     Form1->show();
     if (!QTest::qWaitForWindowExposed(Form1)) std::abort();
-    std::string subject;  // a full box, dense like the initial text
-    while (subject.size() < TEdit::MaxLength) subject += "ABC^";
-    Form1->Input->SetText(subject.substr(0, TEdit::MaxLength));
+    Form1->Input->SetText(Subject(TEdit::MaxLength));
     Form1->SpinEdit6->SetValue(2);
     Form1->SpinEdit8->SetValue(200000);
-    // Once through, so that first-time work (the focus leaving Input, which
-    // then repaints its full text) is not timed.
+    Form1->SpinEdit1->SetValue(2);  // the setters: piece 2, and 2 to 3
+    Form1->SpinEdit3->SetValue(2);
+    Form1->SpinEdit9->SetValue(3);
+    // A failure is told here, not in a message box that waits for a click.
+    Application->SetReporter([](const QString& title, const QString& message) {
+      std::fprintf(stderr, "%s: %s\n", qPrintable(title), qPrintable(message));
+      std::abort();
+    });
+    // Once through, so that first-time work (the focus leaving Input) is
+    // not timed.
     QTest::mouseClick(Form1->BitBtn9, Qt::LeftButton);
     QTest::mouseClick(Form1->BitBtn8, Qt::LeftButton);
     QCoreApplication::processEvents();
@@ -54,58 +71,67 @@ TForm1* Window() {
   return form;
 }
 
-// Times `work` followed by a repaint of Output, which is emptied, untimed,
-// before each run.
-template <class Work>
-void TimeIntoOutput(benchmark::State& state, TForm1* form, Work work) {
-  for (auto _ : state) {
-    state.PauseTiming();
-    form->Output->clear();
-    form->Output->repaint();
-    QCoreApplication::processEvents();
-    state.ResumeTiming();
-    work();
-    form->Output->repaint();
-  }
-  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(TEdit::MaxLength));
-}
-
-// From the click to the repainted Output.
-void Command(benchmark::State& state, TBitBtn* TForm1::*button) {
-  TForm1* form = Window();
-  TimeIntoOutput(state, form, [&] { QTest::mouseClick(form->*button, Qt::LeftButton); });
-}
-
-// The same result text set into Output and repainted, and nothing else.
-void Baseline(benchmark::State& state, bool translate) {
-  TForm1* form = Window();
-  const std::string subject = form->Input->Text();
-  const QString result = QString::fromLatin1(translate ? Mumps::Translate(subject, "ABC", "123")
-                                                       : Mumps::GetPieces(subject, "^", 2, 200000));
-  TimeIntoOutput(state, form, [&] { form->Output->QLineEdit::setText(result); });
-}
-
-// The baseline box: a plain QLineEdit of Input's font, size and text.
+// The reference: a plain QLineEdit of Input's font and size, holding the
+// longest text Qt's own line draws right, half a full box.
+constexpr int kStockLength = 1 << 19;
 QLineEdit* Stock(TForm1* form) {
   static QLineEdit* stock = [form] {
     auto* edit = new QLineEdit;
-    edit->setFont(form->font());
+    edit->setFont(form->Input->font());
     edit->setMaxLength(std::numeric_limits<int>::max());
     edit->resize(form->Input->size());
-    edit->setText(form->Input->text());
+    edit->setText(QString::fromLatin1(Subject(kStockLength)));
     edit->show();
+    if (!QTest::qWaitForWindowExposed(edit)) std::abort();
     return edit;
   }();
   return stock;
 }
 
-// One letter typed at the end of a full box and the box repainted; the
-// letter is taken back, untimed, before the next.
-void Keystroke(benchmark::State& state, bool plain) {
+// From the click to the end of the repaint of the box the command writes.
+// Before each run, untimed, Output is emptied and Input given back its text.
+void Command(benchmark::State& state, TBitBtn* TForm1::*button, TEdit* TForm1::*writes) {
   TForm1* form = Window();
-  QLineEdit* box = plain ? Stock(form) : form->Input;
+  const std::string subject = Subject(TEdit::MaxLength);
+  for (auto _ : state) {
+    state.PauseTiming();
+    if (form->Input->length() != static_cast<int>(subject.size())) form->Input->SetText(subject);
+    form->Output->clear();
+    form->Output->repaint();
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
+    QTest::mouseClick(form->*button, Qt::LeftButton);
+    (form->*writes)->repaint();
+  }
+}
+
+// A result of half a full box set into the plain QLineEdit and repainted.
+void StockResult(benchmark::State& state) {
+  QLineEdit* box = Stock(Window());
+  const QString result = QString::fromLatin1(Mumps::Translate(Subject(kStockLength), "ABC", "123"));
+  for (auto _ : state) {
+    state.PauseTiming();
+    box->clear();
+    box->repaint();
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
+    box->setText(result);
+    box->repaint();
+  }
+}
+
+template <class Box>
+void Focus(Box* box) {
   box->activateWindow();
   box->setFocus();
+  QCoreApplication::processEvents();
+}
+
+// One letter typed at the end of a full box and the box repainted; the
+// letter is taken back, untimed, before the next.
+template <class Box>
+void Keystroke(benchmark::State& state, Box* box) {
+  Focus(box);
   box->end(false);
   for (auto _ : state) {
     QTest::keyClick(box, Qt::Key_X);
@@ -118,20 +144,18 @@ void Keystroke(benchmark::State& state, bool plain) {
   }
 }
 
-// A full box's text pasted over the whole of it, and the box repainted.
-void Paste(benchmark::State& state, bool plain) {
-  TForm1* form = Window();
-  QLineEdit* box = plain ? Stock(form) : form->Input;
-  const QString text = form->Input->text();
+// The box's text pasted over the whole of it, and the box repainted.
+template <class Box>
+void Paste(benchmark::State& state, Box* box) {
+  const QString text = box->text();
   QGuiApplication::clipboard()->setText(text);
-  box->activateWindow();
-  box->setFocus();
+  Focus(box);
   for (auto _ : state) {
     box->selectAll();
     box->paste();
     box->repaint();
     state.PauseTiming();
-    if (box->text() != text) state.SkipWithError("the paste did not take");
+    if (box->text().size() != text.size()) state.SkipWithError("the paste did not take");
     QCoreApplication::processEvents();
     state.ResumeTiming();
   }
@@ -152,14 +176,45 @@ int main(int argc, char** argv) {
   benchmark::RegisterBenchmark("Startup(stock Qt controls)", Startup, "stock")
       ->UseManualTime()
       ->Iterations(15);
-  benchmark::RegisterBenchmark("$Piece (get) 2..200000", Command, &TForm1::BitBtn9)->MinTime(2);
-  benchmark::RegisterBenchmark("$Piece (get) 2..200000~baseline", Baseline, false)->MinTime(2);
-  benchmark::RegisterBenchmark("$TRanslate", Command, &TForm1::BitBtn8)->MinTime(2);
-  benchmark::RegisterBenchmark("$TRanslate~baseline", Baseline, true)->MinTime(2);
-  benchmark::RegisterBenchmark("Keystroke (full box)", Keystroke, false)->MinTime(2);
-  benchmark::RegisterBenchmark("Keystroke (full box)~baseline", Keystroke, true)->MinTime(2);
-  benchmark::RegisterBenchmark("Paste (full box)", Paste, false)->MinTime(2);
-  benchmark::RegisterBenchmark("Paste (full box)~baseline", Paste, true)->MinTime(2);
+  // Each command on a full box; the setters write Input, the rest Output.
+  struct Row {
+    const char* name;
+    TBitBtn* TForm1::*button;
+    TEdit* TForm1::*writes;
+  };
+  const Row rows[] = {
+      {"$Piece (get)", &TForm1::Btn1, &TForm1::Output},
+      {"$Piece (get) 2..200000", &TForm1::BitBtn9, &TForm1::Output},
+      {"$Length (pieces)", &TForm1::BitBtn3, &TForm1::Output},
+      {"$Piece (set)", &TForm1::BitBtn4, &TForm1::Input},
+      {"$Piece (set) range", &TForm1::BitBtn10, &TForm1::Input},
+      {"$Extract", &TForm1::BitBtn1, &TForm1::Output},
+      {"$Extract (range)", &TForm1::BitBtn11, &TForm1::Output},
+      {"$Length", &TForm1::BitBtn2, &TForm1::Output},
+      {"$Find", &TForm1::BitBtn5, &TForm1::Output},
+      {"$TRanslate", &TForm1::BitBtn8, &TForm1::Output},
+      {"$Justify (left)", &TForm1::BitBtn6, &TForm1::Output},
+      {"$Justify (right)", &TForm1::BitBtn7, &TForm1::Output},
+  };
+  // Each beside its baseline: a result of half as many characters set into
+  // a plain QLineEdit, the most Qt's own line draws right.
+  for (const Row& row : rows) {
+    const std::string name = std::string(row.name) + " (full box)";
+    benchmark::RegisterBenchmark(name.c_str(), Command, row.button, row.writes)->MinTime(1);
+    benchmark::RegisterBenchmark((name + "~baseline").c_str(), StockResult)->MinTime(0.3);
+  }
+  benchmark::RegisterBenchmark("Keystroke (full box)", [](benchmark::State& state) {
+    Keystroke(state, Window()->Input);
+  })->MinTime(1);
+  benchmark::RegisterBenchmark("Keystroke (full box)~baseline", [](benchmark::State& state) {
+    Keystroke(state, Stock(Window()));
+  })->MinTime(1);
+  benchmark::RegisterBenchmark("Paste (full box)", [](benchmark::State& state) {
+    Paste(state, Window()->Input);
+  })->MinTime(1);
+  benchmark::RegisterBenchmark("Paste (full box)~baseline", [](benchmark::State& state) {
+    Paste(state, Stock(Window()));
+  })->MinTime(1);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

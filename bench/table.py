@@ -147,8 +147,8 @@ class Report:
                        f"(worst {worst[0]:.2f}, {worst[1][0]})")
         for (head, rest), (seconds, _) in self.rows.items():
             if head.startswith(("$", "Keystroke", "Paste")) and "~" not in head:
-                out.append(f"{head}: at most 50 ms on a full box: "
-                           f"{'met' if seconds <= 0.05 else 'missed'} ({seconds * 1e3:.1f} ms)")
+                out.append(f"{head}: at most 16 ms on a full box: "
+                           f"{'met' if seconds <= 0.016 else 'missed'} ({seconds * 1e3:.1f} ms)")
         return "\n".join("- " + line for line in out)
 
     def picture(self, path):

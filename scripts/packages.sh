@@ -6,7 +6,7 @@
 declare -A package_use=(
   [cmake]="building" [ninja-build]="building" [g++]="building"
   [qt6-base-dev]="the window (Qt 6 Widgets)" [qt6-base-dev-tools]="the window (Qt's moc and uic)"
-  [qt6-base-private-dev]="drawing long texts in view only, and the accessibility test"
+  [qt6-base-private-dev]="the accessibility tests (they listen as a screen reader)"
   [libxcb1-dev]="the start-up's own check of the X display"
   [fonts-liberation]="the window's font"
   [libgtest-dev]="the library's tests" [libbenchmark-dev]="the benchmarks"
@@ -47,10 +47,10 @@ declare -A package_use=(
 cross_packages=(g++-aarch64-linux-gnu g++-s390x-linux-gnu g++-i686-linux-gnu qemu-user-static
   g++-mingw-w64-x86-64-posix wine wine64 googletest libc6:arm64 libstdc++6:arm64 libgcc-s1:arm64)
 # To build and start the window.
-window_packages=(cmake ninja-build g++ qt6-base-dev qt6-base-private-dev qt6-base-dev-tools
-  libxcb1-dev fonts-liberation)
+window_packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libxcb1-dev
+  fonts-liberation)
 # Added for the tests and the packages.
-test_packages=("${window_packages[@]}" libgtest-dev libbenchmark-dev clang libclang-rt-dev
+test_packages=("${window_packages[@]}" qt6-base-private-dev libgtest-dev libbenchmark-dev clang libclang-rt-dev
   pkgconf desktop-file-utils appstream dpkg-dev build-essential debhelper file devscripts
   abigail-tools
   xvfb xauth dbus-daemon at-spi2-core python3-pyatspi orca speech-dispatcher openbox xdotool

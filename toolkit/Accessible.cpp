@@ -2,7 +2,6 @@
 
 #include <QAccessibleWidget>
 #include <QHash>
-#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QVariant>
@@ -140,10 +139,10 @@ class EditAccessible : public QAccessibleWidget,
                        public QAccessibleTextInterface,
                        public QAccessibleEditableTextInterface {
  public:
-  explicit EditAccessible(QLineEdit* edit, QAccessible::Role role = QAccessible::EditableText)
+  explicit EditAccessible(TEdit* edit, QAccessible::Role role = QAccessible::EditableText)
       : QAccessibleWidget(edit, role) {}
 
-  QLineEdit* Edit() const { return static_cast<QLineEdit*>(widget()); }
+  TEdit* Edit() const { return static_cast<TEdit*>(widget()); }
 
   void* interface_cast(QAccessible::InterfaceType type) override {
     if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
@@ -159,7 +158,9 @@ class EditAccessible : public QAccessibleWidget,
 
   void setText(QAccessible::Text t, const QString& text) override {
     if (t == QAccessible::Value) {
-      Edit()->setText(text);
+      // As a user's edit: undoable, and a text too long refused whole.
+      Edit()->selectAll();
+      Edit()->insert(text);
       return;
     }
     QAccessibleWidget::setText(t, text);

@@ -1,22 +1,31 @@
 #include "TEdit.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QContextMenuEvent>
-#include <QCoreApplication>
+#include <QDrag>
 #include <QFocusEvent>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMenu>
+#include <QMetaMethod>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPaintEngine>
+#include <QPainter>
 #include <QPointer>
-#include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleHints>
 #include <QStyleOptionFrame>
+#include <QTextCharFormat>
 #include <QToolTip>
-#include <QValidator>
-#include <limits>
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
+#include <utility>
 
 #include "Accessible.h"
 #include "CodePage.h"
@@ -25,77 +34,108 @@
 
 namespace {
 
-// Whether a text this long fits whatever characters it holds.
-bool FitsAnyway(std::size_t length) {
-  return length <= TEdit::MaxLength / TEdit::TabWidth;
+// Qt's line edit's margins around its line, within the contents rectangle.
+constexpr int kIndent = 2;
+constexpr int kVerticalMargin = 1;
+// Up to this length the whole line is laid out, as Qt's line edit does: it
+// costs little, and it is the reference for the drawing of longer texts.
+constexpr std::size_t kWholeUpTo = 4096;
+// Undo keeps at most this many bytes of the texts it holds, dropping the
+// oldest steps first: a few full boxes' worth.
+constexpr std::size_t kUndoBudget = std::size_t{64} << 20;
+constexpr int kRefusalShownFor = 5000;  // ms
+
+// What a character looks like on the line: control characters show as
+// spaces, as in Qt's line edit, so that no font draws them as boxes.
+QChar Shown(QChar ch) {
+  return ch.unicode() < 0x20 && ch != u'\t' ? QChar(u' ') : ch;
 }
 
-// How much of the line a text takes, in characters: a surrogate pair counts
-// one, a tab TabWidth.
-std::size_t Room(const QString& text) {
-  std::size_t room = 0;
-  for (const QChar ch : text) room += ch == u'\t' ? TEdit::TabWidth : ch.isLowSurrogate() ? 0 : 1;
-  return room;
+QString ShownText(std::string_view bytes) {
+  QString shown = toolkit::FromAnsi(bytes);
+  for (QChar& ch : shown) ch = Shown(ch);
+  return shown;
 }
 
-// `text` as the code page holds it, and whether that differs.
-bool InCodePage(QString& text) {
-  int cursor = 0;
-  return toolkit::HoldInCodePage(text, cursor);
+QChar ShownChar(char byte) {
+  return Shown(toolkit::FromAnsi(std::string_view(&byte, 1)).at(0));
+}
+
+// `text` in the code page, as bytes.
+std::string Bytes(const QString& text) {
+  return toolkit::ToAnsi(text);
 }
 
 QString Number(std::size_t n) {
   return QLocale(QLocale::English).toString(static_cast<qulonglong>(n));
 }
 
-// Keeps a box to what the functions get: characters the code page cannot
-// hold turn into '?' as they arrive, and an edit that would make the text
-// too long to draw is refused whole, with a beep and a word at the box.
-class BoxValidator : public QValidator {
- public:
-  explicit BoxValidator(TEdit* box) : QValidator(box), box_(box) {}
-  State validate(QString& input, int& pos) const override {
-    toolkit::HoldInCodePage(input, pos);
-    if (FitsAnyway(static_cast<std::size_t>(input.size()))) return Acceptable;
-    const std::size_t room = Room(input);
-    if (room <= TEdit::MaxLength) return Acceptable;
-    toolkit::Beep();
-    QToolTip::showText(box_->mapToGlobal(QPoint(0, box_->height())),
-                       QStringLiteral("Refused: this box holds %1 characters at most (a tab "
-                                      "counts as %2), and the edit would make %3.")
-                           .arg(Number(TEdit::MaxLength))
-                           .arg(TEdit::TabWidth)
-                           .arg(Number(room)),
-                       box_, QRect(), kShownFor);
-    return Invalid;
-  }
+std::int64_t Fixed(qreal x) {
+  return std::llround(x * 64);
+}
 
- private:
-  static constexpr int kShownFor = 5000;  // ms
-  TEdit* box_;
-};
+// Qt's words for its line edit's menu, in its own translation.
+QString Words(const char* source) {
+  return QCoreApplication::translate("QLineEdit", source);
+}
+
+QString Accelerator(QKeySequence::StandardKey key) {
+  if (!QGuiApplication::styleHints()->showShortcutsInContextMenus() ||
+      QCoreApplication::testAttribute(Qt::AA_DontShowShortcutsInContextMenus))
+    return {};
+  return u'\t' + QKeySequence(key).toString(QKeySequence::NativeText);
+}
+
+void SetIcon(QAction* action, const QString& name) {
+  if (const QIcon icon = QIcon::fromTheme(name); !icon.isNull()) action->setIcon(icon);
+}
 
 }  // namespace
 
-TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
+struct TEdit::View {
+  std::uint64_t version = ~std::uint64_t{0};
+  int scroll = -1;  // the scroll position it was laid out for
+  int width = -1;
+  bool whole = true;
+  std::size_t from = 0, to = 0;
+  int lead = 0;
+  qreal lead_width = 0;  // where the text's own part begins in the layout
+  qreal x0 = 0;          // where `from` lies on the whole line
+  QTextLayout layout;
+
+  // The layout's position for the text's `position`.
+  int Index(std::size_t position) const {
+    return lead + static_cast<int>(std::clamp(position, from, to) - from);
+  }
+};
+
+TEdit::TEdit(QWidget* parent) : QWidget(parent), view_(std::make_unique<View>()) {
   toolkit::InstallAccessibleFactory();
-  // The built-in limit cuts texts silently; the validator refuses instead.
-  setMaxLength(std::numeric_limits<int>::max());
-  setValidator(new BoxValidator(this));
-  // One code page, one glyph a character: shaping would only cost time,
-  // most on a full box. Only this attribute is set; the rest is inherited.
-  QFont plain;
-  plain.setStyleStrategy(QFont::PreferNoShaping);
-  setFont(plain);
-  // The line's direction is left to right, set once: left to Qt, every
-  // query on the line's positions would read the whole text to find it.
-  // A direction key is the one public way to set it.
-  QKeyEvent leftToRight(QEvent::KeyPress, Qt::Key_Direction_L, Qt::NoModifier);
-  QLineEdit::keyPressEvent(&leftToRight);
+  // As Qt's line edit sets itself up.
+  setFocusPolicy(Qt::StrongFocus);
+  setAttribute(Qt::WA_InputMethodEnabled);
+  setSizePolicy(QSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed, QSizePolicy::LineEdit));
+  setBackgroundRole(QPalette::Base);
+  setAttribute(Qt::WA_KeyCompression);
+  setMouseTracking(true);
+  setAcceptDrops(true);
+  setAttribute(Qt::WA_MacShowFocusRect);
+  setCursor(Qt::IBeamCursor);
+  // One code page, one glyph a character, each of its own width: so a
+  // position's place on the line is a sum, found without laying out the text.
+  Measure();
 }
 
-std::string TEdit::Text() const {
-  return toolkit::ToAnsi(text());
+TEdit::~TEdit() = default;
+
+// ---- The text ----
+
+QString TEdit::text() const {
+  return toolkit::FromAnsi(text_.Whole());
+}
+
+QString TEdit::selectedText() const {
+  return toolkit::FromAnsi(text_.Mid(First(), Last() - First()));
 }
 
 void TEdit::SetText(std::string_view text) {
@@ -104,146 +144,1259 @@ void TEdit::SetText(std::string_view text) {
                             " characters long, more than the " + std::to_string(MaxLength) +
                             " a box holds.");
   }
-  const QString next = toolkit::FromAnsi(text);
-  if (!FitsAnyway(text.size())) {
-    if (const std::size_t room = Room(next); room > MaxLength)
-      throw std::length_error("The result takes the room of " + std::to_string(room) +
-                              " characters (a tab counts as " + std::to_string(TabWidth) +
-                              "), more than the " + std::to_string(MaxLength) + " a box holds.");
+  if (text.size() != text_.size() || text_.Whole() != text) {
+    const std::size_t old_cursor = cursor_, old_anchor = anchor_;
+    QString old;
+    if (QAccessible::isActive()) old = this->text();
+    text_.Assign(text);
+    cursor_ = anchor_ = text_.size();
+    Forget();
+    preedit_.clear();
+    ++version_;
+    if (QAccessible::isActive()) {
+      QAccessibleTextUpdateEvent event(this, 0, old, this->text());
+      QAccessible::updateAccessibility(&event);
+    }
+    Changed(false, old_cursor, old_anchor);
   }
-  if (next != this->text()) setText(next);
   // A reader speaks the focused box's changes itself; a result written
   // elsewhere would go unheard.
   if (!announce_as_.isEmpty() && !hasFocus())
     toolkit::Announce(this, toolkit::Summary(announce_as_, this->text()));
 }
 
+void TEdit::setText(const QString& text) {
+  std::string bytes = Bytes(text);
+  if (bytes.size() > MaxLength) bytes.resize(MaxLength);
+  SetText(bytes);
+}
+
+void TEdit::setReadOnly(bool on) {
+  if (read_only_ == on) return;
+  read_only_ = on;
+  setAttribute(Qt::WA_InputMethodEnabled, !on);
+  setCursor(on ? Qt::ArrowCursor : Qt::IBeamCursor);
+  QAccessible::State changed;
+  changed.readOnly = true;
+  QAccessibleStateChangeEvent event(this, changed);
+  QAccessible::updateAccessibility(&event);
+  update();
+}
+
+void TEdit::Forget() {
+  steps_.clear();
+  done_ = 0;
+  undo_bytes_ = 0;
+  open_ = false;
+}
+
+void TEdit::Refuse(std::size_t length) {
+  toolkit::Beep();
+  QToolTip::showText(mapToGlobal(QPoint(0, height())),
+                     QStringLiteral("Refused: this box holds %1 characters at most, and the edit "
+                                    "would make %2.")
+                         .arg(Number(MaxLength), Number(length)),
+                     this, QRect(), kRefusalShownFor);
+}
+
+bool TEdit::Edit(std::size_t from, std::size_t to, std::string bytes, Kind kind) {
+  if (read_only_) return false;
+  const std::size_t length = text_.size() - (to - from) + bytes.size();
+  if (length > MaxLength) {
+    Refuse(length);
+    return false;
+  }
+  if (to == from && bytes.empty()) return true;
+  const std::size_t old_cursor = cursor_, old_anchor = anchor_;
+  std::string removed = text_.Mid(from, to - from);
+
+  // One step for a word typed with the spaces after it, for a run of
+  // deletions, for each paste or drop.
+  steps_.resize(done_);
+  Step* last = open_ && !steps_.empty() ? &steps_.back() : nullptr;
+  bool joined = false;
+  if (last && last->kind == kind) {
+    const std::size_t end = last->at + last->inserted.size();
+    if (kind == Kind::Typing && removed.empty() && from == end &&
+        !(last->inserted.back() == ' ' && bytes.front() != ' ')) {
+      last->inserted += bytes;
+      joined = true;
+    } else if (kind == Kind::DeleteBack && bytes.empty() && to == last->at &&
+               last->inserted.empty()) {
+      last->removed.insert(0, removed);
+      last->at = from;
+      joined = true;
+    } else if (kind == Kind::DeleteForward && bytes.empty() && from == last->at &&
+               last->inserted.empty()) {
+      last->removed += removed;
+      joined = true;
+    }
+  }
+  undo_bytes_ += removed.size() + bytes.size();
+  if (!joined) {
+    steps_.push_back({from, std::move(removed), bytes, cursor_, anchor_, kind});
+  }
+  done_ = steps_.size();
+  // The oldest steps go first; the one just made stays, whatever its size.
+  std::size_t drop = 0;
+  while (undo_bytes_ > kUndoBudget && drop + 1 < steps_.size()) {
+    undo_bytes_ -= steps_[drop].removed.size() + steps_[drop].inserted.size();
+    ++drop;
+  }
+  if (drop > 0) {
+    steps_.erase(steps_.begin(), steps_.begin() + static_cast<std::ptrdiff_t>(drop));
+    done_ = steps_.size();
+  }
+  open_ = kind != Kind::Whole;
+
+  Apply(from, to - from, bytes);
+  cursor_ = anchor_ = from + bytes.size();
+  Changed(true, old_cursor, old_anchor);
+  return true;
+}
+
+void TEdit::Apply(std::size_t from, std::size_t length, std::string_view bytes) {
+  if (QAccessible::isActive()) {
+    const QString removed = toolkit::FromAnsi(text_.Mid(from, length));
+    const QString inserted = toolkit::FromAnsi(bytes);
+    const int at = static_cast<int>(from);
+    if (!removed.isEmpty() && !inserted.isEmpty()) {
+      QAccessibleTextUpdateEvent event(this, at, removed, inserted);
+      text_.Replace(from, length, bytes);
+      QAccessible::updateAccessibility(&event);
+      ++version_;
+      return;
+    }
+    text_.Replace(from, length, bytes);
+    ++version_;
+    if (!removed.isEmpty()) {
+      QAccessibleTextRemoveEvent event(this, at, removed);
+      QAccessible::updateAccessibility(&event);
+    } else {
+      QAccessibleTextInsertEvent event(this, at, inserted);
+      QAccessible::updateAccessibility(&event);
+    }
+    return;
+  }
+  text_.Replace(from, length, bytes);
+  ++version_;
+}
+
+void TEdit::Changed(bool edited, std::size_t old_cursor, std::size_t old_anchor) {
+  const QMetaMethod edited_signal = QMetaMethod::fromSignal(&TEdit::textEdited);
+  const QMetaMethod changed_signal = QMetaMethod::fromSignal(&TEdit::textChanged);
+  // The whole text is made for the signals only where someone listens.
+  if (isSignalConnected(changed_signal) || (edited && isSignalConnected(edited_signal))) {
+    const QString now = text();
+    if (edited) emit textEdited(now);
+    emit textChanged(now);
+  }
+  RestartBlink();
+  Told(old_cursor, old_anchor);
+  update();
+}
+
+void TEdit::Told(std::size_t old_cursor, std::size_t old_anchor) {
+  const bool selection = std::minmax(old_cursor, old_anchor) != std::minmax(cursor_, anchor_) &&
+                         (old_cursor != old_anchor || cursor_ != anchor_);
+  if (selection) {
+    ShowCursor(hasSelectedText()
+                   ? style()->styleHint(QStyle::SH_BlinkCursorWhenTextSelected, nullptr, this)
+                   : hasFocus());
+    emit selectionChanged();
+    QAccessibleTextSelectionEvent event(this, hasSelectedText() ? selectionStart() : 0,
+                                        hasSelectedText() ? selectionEnd() : 0);
+    event.setCursorPosition(cursorPosition());
+    QAccessible::updateAccessibility(&event);
+  }
+  if (old_cursor != cursor_) {
+    emit cursorPositionChanged(static_cast<int>(old_cursor), cursorPosition());
+    if (!hasSelectedText()) {
+      QAccessibleTextCursorEvent event(this, cursorPosition());
+      QAccessible::updateAccessibility(&event);
+    }
+  }
+  if (selection || old_cursor != cursor_) {
+    updateMicroFocus();
+    update();
+  }
+}
+
+// ---- The cursor and the selection ----
+
+void TEdit::MoveCursor(std::size_t position, bool mark) {
+  position = std::min(position, text_.size());
+  if (position != cursor_) Separate();
+  const std::size_t old_cursor = cursor_, old_anchor = anchor_;
+  cursor_ = position;
+  if (!mark) anchor_ = position;
+  // A selection made by the mouse or the keys lays the line out again in
+  // Qt's line edit; so here, for the same glyphs at its end.
+  if (mark && text_.size() <= kWholeUpTo) ++version_;
+  RestartBlink();
+  Told(old_cursor, old_anchor);
+}
+
+void TEdit::setCursorPosition(int position) {
+  MoveCursor(static_cast<std::size_t>(std::clamp(position, 0, length())), false);
+}
+
+void TEdit::setSelection(int start, int length) {
+  const int n = this->length();
+  if (start < 0 || start > n) return;
+  const std::size_t old_cursor = cursor_, old_anchor = anchor_;
+  if (length > 0) {
+    anchor_ = static_cast<std::size_t>(start);
+    cursor_ = static_cast<std::size_t>(std::min(start + length, n));
+  } else if (length < 0) {
+    anchor_ = static_cast<std::size_t>(start);
+    cursor_ = static_cast<std::size_t>(std::max(start + length, 0));
+  } else {
+    anchor_ = cursor_ = static_cast<std::size_t>(start);
+  }
+  if (cursor_ != old_cursor) Separate();
+  RestartBlink();
+  Told(old_cursor, old_anchor);
+}
+
+void TEdit::selectAll() {
+  const std::size_t old_cursor = cursor_, old_anchor = anchor_;
+  anchor_ = 0;
+  cursor_ = text_.size();
+  if (cursor_ != old_cursor) Separate();
+  Told(old_cursor, old_anchor);
+}
+
+void TEdit::deselect() {
+  const std::size_t old_cursor = cursor_, old_anchor = anchor_;
+  anchor_ = cursor_;
+  Told(old_cursor, old_anchor);
+}
+
+void TEdit::home(bool mark) {
+  MoveCursor(0, mark);
+}
+
+void TEdit::end(bool mark) {
+  MoveCursor(text_.size(), mark);
+}
+
+void TEdit::cursorForward(bool mark, int steps) {
+  const auto to = static_cast<std::int64_t>(cursor_) + steps;
+  MoveCursor(static_cast<std::size_t>(std::clamp<std::int64_t>(to, 0, length())), mark);
+}
+
+void TEdit::cursorBackward(bool mark, int steps) {
+  cursorForward(mark, -steps);
+}
+
+bool TEdit::IsSpace(std::size_t at) const {
+  return ShownChar(text_.At(at)).isSpace();
+}
+
+bool TEdit::IsSeparator(std::size_t at) const {
+  switch (text_.At(at)) {
+    case '.':
+    case ',':
+    case '?':
+    case '!':
+    case '@':
+    case '#':
+    case '$':
+    case ':':
+    case ';':
+    case '-':
+    case '<':
+    case '>':
+    case '[':
+    case ']':
+    case '(':
+    case ')':
+    case '{':
+    case '}':
+    case '=':
+    case '/':
+    case '+':
+    case '%':
+    case '&':
+    case '^':
+    case '*':
+    case '\'':
+    case '"':
+    case '`':
+    case '~':
+    case '|':
+    case '\\':
+      return true;
+    default:
+      return false;
+  }
+}
+
+// A word move goes over a word, or a run of separators, and the spaces on
+// its far side, as Qt's line edit moves.
+std::size_t TEdit::WordEnd(std::size_t p) const {
+  const std::size_t n = text_.size();
+  if (p >= n) return p;
+  if (IsSeparator(p)) {
+    while (++p < n && IsSeparator(p)) {
+    }
+  } else {
+    while (p < n && !IsSpace(p) && !IsSeparator(p)) ++p;
+  }
+  while (p < n && IsSpace(p)) ++p;
+  return p;
+}
+
+std::size_t TEdit::WordStart(std::size_t p) const {
+  if (p == 0 || p > text_.size()) return p;
+  while (p > 0 && IsSpace(p - 1)) --p;
+  if (p > 0 && IsSeparator(p - 1)) {
+    while (--p > 0 && IsSeparator(p - 1)) {
+    }
+  } else {
+    while (p > 0 && !IsSpace(p - 1) && !IsSeparator(p - 1)) --p;
+  }
+  return p;
+}
+
+void TEdit::cursorWordForward(bool mark) {
+  MoveCursor(WordEnd(cursor_), mark);
+}
+
+void TEdit::cursorWordBackward(bool mark) {
+  MoveCursor(WordStart(cursor_), mark);
+}
+
+void TEdit::SelectWordAt(std::size_t position) {
+  // The word that the character after the click begins or is in, and the
+  // spaces after it only where the click was on them.
+  const std::size_t start = WordStart(std::min(position + 1, text_.size()));
+  MoveCursor(start, false);
+  std::size_t end = WordEnd(start);
+  while (end > position && toolkit::FromAnsi(text_.Mid(end - 1, 1)).at(0).isSpace()) --end;
+  MoveCursor(end, true);
+}
+
+// ---- Edits ----
+
+void TEdit::insert(const QString& text) {
+  Edit(First(), Last(), Bytes(text), Kind::Whole);
+}
+
+void TEdit::backspace() {
+  if (hasSelectedText())
+    Edit(First(), Last(), {}, Kind::DeleteBack);
+  else if (cursor_ > 0)
+    Edit(cursor_ - 1, cursor_, {}, Kind::DeleteBack);
+}
+
+void TEdit::del() {
+  if (hasSelectedText())
+    Edit(First(), Last(), {}, Kind::DeleteForward);
+  else if (cursor_ < text_.size())
+    Edit(cursor_, cursor_ + 1, {}, Kind::DeleteForward);
+}
+
+void TEdit::copy() const {
+  if (hasSelectedText()) QGuiApplication::clipboard()->setText(selectedText());
+}
+
+void TEdit::CopyToSelection() const {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  if (hasSelectedText() && clipboard->supportsSelection())
+    clipboard->setText(selectedText(), QClipboard::Selection);
+}
+
+void TEdit::cut() {
+  if (read_only_ || !hasSelectedText()) return;
+  copy();
+  Separate();
+  Edit(First(), Last(), {}, Kind::Whole);
+}
+
+void TEdit::paste() {
+  Paste(QClipboard::Clipboard);
+}
+
+void TEdit::Paste(QClipboard::Mode mode) {
+  if (read_only_) return;
+  const QString text = QGuiApplication::clipboard()->text(mode);
+  if (text.isEmpty() && !hasSelectedText()) return;
+  Separate();
+  Edit(First(), Last(), Bytes(text), Kind::Whole);
+}
+
+bool TEdit::isUndoAvailable() const {
+  return !read_only_ && done_ > 0;
+}
+
+void TEdit::undo() {
+  if (read_only_ || done_ == 0) return;
+  const Step& step = steps_[--done_];
+  const std::size_t old_cursor = cursor_, old_anchor = anchor_;
+  Apply(step.at, step.inserted.size(), step.removed);
+  cursor_ = std::min(step.cursor, text_.size());
+  anchor_ = std::min(step.anchor, text_.size());
+  open_ = false;
+  Changed(true, old_cursor, old_anchor);
+}
+
+void TEdit::redo() {
+  if (read_only_ || done_ == steps_.size()) return;
+  const Step& step = steps_[done_++];
+  const std::size_t old_cursor = cursor_, old_anchor = anchor_;
+  Apply(step.at, step.removed.size(), step.inserted);
+  cursor_ = anchor_ = step.at + step.inserted.size();
+  open_ = false;
+  Changed(true, old_cursor, old_anchor);
+}
+
+// ---- Layout ----
+
+void TEdit::Measure() {
+  if (font().kerning() || !(font().styleStrategy() & QFont::PreferNoShaping)) {
+    // Whatever font the box is given, a position's place stays a sum.
+    QFont plain = font();
+    plain.setStyleStrategy(QFont::StyleStrategy(plain.styleStrategy() | QFont::PreferNoShaping));
+    plain.setKerning(false);
+    setFont(plain);  // measured again, on the change
+    return;
+  }
+  measured_font_ = font();
+  // Each character's advance, as a layout of them all gives it: with
+  // neither shaping nor kerning, the same wherever the character stands.
+  std::string every;
+  for (int b = 0; b < 256; ++b) every += static_cast<char>(b);
+  const QString shown = ShownText(every);
+  QTextLayout layout(shown, measured_font_);
+  QTextOption option;
+  option.setFlags(QTextOption::IncludeTrailingSpaces);
+  option.setTextDirection(Qt::LeftToRight);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  const QTextLine line = layout.createLine();
+  layout.endLayout();
+  toolkit::LineText::Widths widths;
+  for (int b = 0; b < 256; ++b) {
+    widths.advance[static_cast<std::size_t>(b)] =
+        b == '\t' ? 0 : Fixed(line.cursorToX(b + 1)) - Fixed(line.cursorToX(b));
+  }
+  widths.tab = Fixed(option.tabStopDistance() > 0 ? option.tabStopDistance() : 80);
+  text_.SetWidths(widths);
+  // A soft hyphen takes room only where it ends the line, once drawn.
+  QTextLayout hyphen(QString(QChar::SoftHyphen), measured_font_);
+  hyphen.setTextOption(option);
+  hyphen.beginLayout();
+  const QTextLine alone = hyphen.createLine();
+  hyphen.endLayout();
+  alone.glyphRuns();
+  end_hyphen_ = Fixed(alone.cursorToX(1));
+  for (int b = 0; b < 256; ++b) {
+    const QChar ch = shown.at(b);
+    const auto i = static_cast<std::size_t>(b);
+    // The line's natural width takes in the ink of its last glyph.
+    QTextLayout last(QString(ch), measured_font_);
+    last.setTextOption(option);
+    last.beginLayout();
+    const QTextLine laid = last.createLine();
+    last.endLayout();
+    overhang_[i] = ch == u'\t' ? 0
+                               : std::max<std::int64_t>(
+                                     0, Fixed(laid.naturalTextWidth()) - Fixed(laid.cursorToX(1)));
+  }
+  ++version_;
+}
+
+std::int64_t TEdit::XOf(std::size_t position) const {
+  const std::size_t n = text_.size();
+  position = std::min(position, n);
+  if (position == n && n > 0 && static_cast<unsigned char>(text_.At(n - 1)) == 0xAD)
+    return text_.X(n - 1) + end_hyphen_;
+  return text_.X(position);
+}
+
+QRect TEdit::ContentsRect() const {
+  QStyleOptionFrame panel;
+  initStyleOption(&panel);
+  return style()
+      ->subElementRect(QStyle::SE_LineEditContents, &panel, this)
+      .marginsRemoved(margins_);
+}
+
+QRect TEdit::LineRect() const {
+  const QRect r = ContentsRect();
+  const QFontMetrics fm = fontMetrics();
+  int height = fm.height();
+  if (text_.size() <= kWholeUpTo) {
+    height = std::max(height, fm.boundingRect(ShownText(text_.Whole()) + preedit_).height());
+  } else {
+    // Qt measures the glyphs of the whole text. One of each character the
+    // text holds gives the same for glyphs of one font; where several fonts
+    // supply them, Qt's measure depends on the order of the runs, and this
+    // is the order of the code page.
+    height = std::max(height, fm.boundingRect(Lead()).height());
+  }
+  const int top = r.y() + (r.height() - height + 1) / 2;
+  return QRect(r.x() + kIndent, top, r.width() - 2 * kIndent, height);
+}
+
+QString TEdit::Lead() const {
+  const std::bitset<256> present = text_.Present();
+  if (present == lead_of_) return lead_;
+  lead_of_ = present;
+  lead_.clear();
+  bool space = false;
+  for (int b = 0; b < 256; ++b) {
+    if (!present.test(static_cast<std::size_t>(b))) continue;
+    const QChar ch = ShownChar(static_cast<char>(b));
+    if (ch == u'\t' || ch == QChar::SoftHyphen) continue;
+    if (ch == u' ' && std::exchange(space, true)) continue;
+    lead_ += ch;
+  }
+  return lead_;
+}
+
+const TEdit::View& TEdit::Laid() const {
+  View& view = *view_;
+  const int width = ContentsRect().width();
+  const bool whole = text_.size() <= kWholeUpTo;
+  if (view.version == version_ && view.width == width && (whole || view.scroll == hscroll_))
+    return view;
+  view.version = version_;
+  view.width = width;
+  view.scroll = hscroll_;
+  view.whole = whole;
+  QTextOption option;
+  option.setFlags(QTextOption::IncludeTrailingSpaces);
+  option.setTextDirection(Qt::LeftToRight);
+  if (whole) {
+    view.from = 0;
+    view.to = text_.size();
+    view.lead = 0;
+    view.lead_width = 0;
+    view.x0 = 0;
+    view.layout.setText(ShownText(text_.Whole()));
+    // Kept between paints, as Qt's line edit keeps its own: a soft hyphen
+    // that ends the line shows once the line has been drawn.
+    view.layout.setCacheEnabled(true);
+  } else {
+    // The characters in view, with a margin for glyphs that reach beyond
+    // their place.
+    const std::int64_t slack = Fixed(2 * fontMetrics().maxWidth());
+    const std::int64_t left = std::int64_t{hscroll_} * 64 - slack;
+    const std::int64_t right = std::int64_t{hscroll_ + width} * 64 + slack;
+    std::size_t from = left <= 0 ? 0 : text_.At(left);
+    std::size_t to = std::min(text_.size(), text_.At(right) + 2);
+    if (from > 0) --from;
+    // A layout shows a soft hyphen that ends it, and makes room for it:
+    // the part ends after one that the text goes on from.
+    for (std::size_t more = 0; to < text_.size() && more < kWholeUpTo &&
+                               static_cast<unsigned char>(text_.At(to - 1)) == 0xAD;
+         ++more)
+      ++to;
+    view.from = from;
+    view.to = to;
+    view.x0 = static_cast<qreal>(text_.X(from)) / 64;
+    // Behind the part, unseen, one of each character the text holds gives
+    // the line the ascent the whole text gives it. Tabs and spaces add
+    // nothing to it.
+    QString part = Lead();
+    view.lead = static_cast<int>(part.size());
+    part += ShownText(text_.Mid(from, to - from));
+    view.layout.setText(part);
+    view.layout.setCacheEnabled(true);
+    // Tab stops where the whole line has them, counted from where the
+    // part's own text begins.
+    const qreal stop = static_cast<qreal>(Fixed(80)) / 64;
+    QList<QTextOption::Tab> tabs;
+    const qreal x1 = static_cast<qreal>(text_.X(to)) / 64;
+    std::int64_t lead_width = 0;
+    for (const QChar ch : QStringView(part).left(view.lead))
+      lead_width += text_.widths().advance[toolkit::ToAnsi(QString(ch)).front() & 0xFF];
+    view.lead_width = static_cast<qreal>(lead_width) / 64;
+    for (qreal x = (std::floor(view.x0 / stop) + 1) * stop; x <= x1 + stop; x += stop)
+      tabs.append(QTextOption::Tab(x - view.x0 + view.lead_width, QTextOption::LeftTab));
+    option.setTabs(tabs);
+    QTextLayout::FormatRange unseen;
+    unseen.start = 0;
+    unseen.length = view.lead;
+    unseen.format.setForeground(Qt::transparent);
+    view.layout.setFormats({unseen});
+  }
+  view.layout.setFont(font());
+  view.layout.setTextOption(option);
+  QList<QTextLayout::FormatRange> formats =
+      whole ? QList<QTextLayout::FormatRange>() : view.layout.formats();
+  if (!preedit_.isEmpty()) {
+    const int at = view.Index(cursor_);
+    view.layout.setPreeditArea(at, preedit_);
+    for (const QInputMethodEvent::Attribute& a : preedit_attributes_) {
+      if (a.type != QInputMethodEvent::TextFormat) continue;
+      const QTextCharFormat f = qvariant_cast<QTextFormat>(a.value).toCharFormat();
+      if (!f.isValid()) continue;
+      QTextLayout::FormatRange range;
+      range.start = a.start + at;
+      range.length = a.length;
+      range.format = f;
+      formats.append(range);
+    }
+  } else {
+    view.layout.setPreeditArea(-1, QString());
+  }
+  view.layout.setFormats(formats);
+  view.layout.beginLayout();
+  view.layout.createLine();
+  view.layout.endLayout();
+  return view;
+}
+
+int TEdit::ScrolledX(std::size_t position) const {
+  const View& view = Laid();
+  const QTextLine line = view.layout.lineAt(0);
+  if (view.whole || (position >= view.from && position <= view.to))
+    return qRound(line.cursorToX(view.Index(position)) - view.lead_width + view.x0);
+  return qRound(static_cast<qreal>(XOf(position)) / 64);
+}
+
+void TEdit::UpdateScroll() const {
+  const QRect line = LineRect();
+  int cursor_x = 0, width_used = 0;
+  const int preedit_cursor = preedit_.isEmpty() ? 0 : preedit_cursor_;
+  if (text_.size() <= kWholeUpTo) {
+    const QTextLine laid = Laid().layout.lineAt(0);
+    cursor_x = qRound(laid.cursorToX(static_cast<int>(cursor_) + preedit_cursor));
+    width_used = qRound(laid.naturalTextWidth()) + 1;
+  } else {
+    // From the widths, not the part laid out: that is where the view was,
+    // and the cursor may be far from it.
+    qreal composing = 0;
+    if (preedit_cursor > 0) {
+      QTextLayout preedit(preedit_.left(preedit_cursor), font());
+      preedit.beginLayout();
+      composing = preedit.createLine().cursorToX(preedit_cursor);
+      preedit.endLayout();
+    }
+    cursor_x = qRound(static_cast<qreal>(XOf(cursor_)) / 64 + composing);
+    const std::size_t n = text_.size();
+    const std::int64_t reach = n ? overhang_[static_cast<unsigned char>(text_.At(n - 1))] : 0;
+    width_used = qRound(static_cast<qreal>(XOf(n) + reach) / 64) + 1;
+  }
+  // Qt's line edit's rules, which go by the previous position.
+  int& hscroll = hscroll_;
+  if (width_used <= line.width())
+    hscroll = 0;
+  else if (cursor_x - hscroll >= line.width())
+    hscroll = cursor_x - line.width() + 1;
+  else if (cursor_x - hscroll < 0 && hscroll < width_used)
+    hscroll = cursor_x;
+  else if (width_used - hscroll < line.width())
+    hscroll = width_used - line.width() + 1;
+  else
+    hscroll = std::max(0, hscroll);
+}
+
+std::size_t TEdit::PositionAt(int x) const {
+  const QRect r = ContentsRect();
+  const int on_line = x - (r.x() - hscroll_ + kIndent);
+  const View& view = Laid();
+  const QTextLine line = view.layout.lineAt(0);
+  if (view.whole) return static_cast<std::size_t>(line.xToCursor(on_line));
+  const qreal in_layout = on_line - view.x0 + view.lead_width;
+  if (in_layout >= view.lead_width && in_layout <= line.naturalTextWidth()) {
+    const int index = line.xToCursor(in_layout);
+    return view.from + static_cast<std::size_t>(std::max(index - view.lead, 0));
+  }
+  // Beyond the part laid out: the nearer boundary.
+  const std::int64_t fixed = std::int64_t{on_line} * 64;
+  std::size_t at = text_.At(fixed);
+  if (at < text_.size() && fixed - text_.X(at) > XOf(at + 1) - fixed) ++at;
+  return at;
+}
+
+int TEdit::cursorPositionAt(const QPoint& point) {
+  return static_cast<int>(PositionAt(point.x()));
+}
+
+QRect TEdit::cursorRect() const {
+  const QRect r = ContentsRect();
+  const QRect line = LineRect();
+  const View& view = Laid();
+  const QTextLine laid = view.layout.lineAt(0);
+  const int cursor_width = style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this);
+  const int x = ScrolledX(cursor_) - hscroll_ + r.x() + kIndent;
+  const int top = line.y() - qRound(laid.ascent()) + fontMetrics().ascent();
+  return QRect(x - 4, top + qRound(laid.y()), cursor_width + 9, qRound(laid.height()) + 1);
+}
+
+bool TEdit::InSelection(int x) const {
+  if (!hasSelectedText()) return false;
+  const std::size_t at = PositionAt(x);
+  return at >= First() && at < Last();
+}
+
+// ---- Drawing ----
+
+void TEdit::initStyleOption(QStyleOptionFrame* option) const {
+  option->initFrom(this);
+  option->rect = contentsRect();
+  option->lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, option, this);
+  option->midLineWidth = 0;
+  option->state |= QStyle::State_Sunken;
+  if (read_only_) option->state |= QStyle::State_ReadOnly;
+  option->features = QStyleOptionFrame::None;
+}
+
+void TEdit::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  const QPalette pal = palette();
+  QStyleOptionFrame panel;
+  initStyleOption(&panel);
+  style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &p, this);
+  const QRect r = ContentsRect();
+  p.setClipRect(r);
+
+  const QRect line = LineRect();
+  UpdateScroll();
+  const View& view = Laid();
+  const QTextLine laid = view.layout.lineAt(0);
+  const QFontMetrics fm = fontMetrics();
+  // The line's baseline stays where the font puts it, whatever glyphs it holds.
+  const QPoint top_left = line.topLeft() - QPoint(hscroll_, qRound(laid.ascent()) - fm.ascent());
+  const QPointF origin(top_left.x() + view.x0 - view.lead_width, top_left.y());
+
+  QList<QTextLayout::FormatRange> selections;
+  if (hasSelectedText()) {
+    const int start = view.Index(First());
+    const int end = view.Index(Last());
+    if (start < end) {
+      QTextLayout::FormatRange selected;
+      selected.start = start;
+      selected.length = end - start;
+      selected.format.setBackground(pal.brush(QPalette::Highlight));
+      selected.format.setForeground(pal.brush(QPalette::HighlightedText));
+      selections.append(selected);
+    }
+  }
+  p.setPen(pal.text().color());
+  view.layout.draw(&p, origin, selections, r);
+  if (cursor_visible_ && blink_on_ && !read_only_ && hasFocus()) {
+    const int at = view.Index(cursor_) + (preedit_.isEmpty() ? 0 : preedit_cursor_);
+    const int width = style()->pixelMetric(QStyle::PM_TextCursorWidth, &panel, this);
+    if (view.whole) {
+      view.layout.drawCursor(&p, origin, at, width);
+    } else {
+      // The whole line is one run of the text, as tall as the line; the
+      // part is cut into runs by its unseen lead, and a run is shorter.
+      const QRectF caret(origin.x() + laid.cursorToX(at), origin.y() + laid.y(), width,
+                         laid.ascent() + laid.descent());
+      // Drawn as a layout draws it: inverting what is under it.
+      const QPainter::CompositionMode mode = p.compositionMode();
+      if (p.paintEngine()->hasFeature(QPaintEngine::RasterOpModes))
+        p.setCompositionMode(QPainter::RasterOp_NotDestination);
+      p.fillRect(caret, p.pen().brush());
+      p.setCompositionMode(mode);
+    }
+  }
+}
+
+void TEdit::ShowCursor(bool on) {
+  if (cursor_visible_ == on) return;
+  cursor_visible_ = on;
+  update();
+}
+
+void TEdit::RestartBlink() {
+  blink_on_ = true;
+  if (!hasFocus()) return;
+  const int period = QGuiApplication::styleHints()->cursorFlashTime();
+  if (period > 1)
+    blink_.start(period / 2, this);
+  else
+    blink_.stop();
+}
+
+void TEdit::timerEvent(QTimerEvent* event) {
+  if (event->timerId() == blink_.timerId()) {
+    blink_on_ = !blink_on_;
+    update();
+  } else if (event->timerId() == drag_wait_.timerId()) {
+    StartDrag();
+  } else if (event->timerId() == triple_click_.timerId()) {
+    triple_click_.stop();
+  }
+  QWidget::timerEvent(event);
+}
+
+QSize TEdit::sizeHint() const {
+  ensurePolished();
+  const QFontMetrics fm(font());
+  const int icon = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this);
+  const int h = std::max(fm.height(), std::max(14, icon - 2)) + 2 * kVerticalMargin +
+                margins_.top() + margins_.bottom();
+  const int w = fm.horizontalAdvance(u'x') * 17 + 2 * kIndent + margins_.left() + margins_.right();
+  QStyleOptionFrame option;
+  initStyleOption(&option);
+  return style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(w, h), this);
+}
+
+QSize TEdit::minimumSizeHint() const {
+  ensurePolished();
+  const QFontMetrics fm = fontMetrics();
+  const int h = fm.height() + std::max(2 * kVerticalMargin, fm.leading()) + margins_.top() +
+                margins_.bottom();
+  const int w = fm.maxWidth() + margins_.left() + margins_.right();
+  QStyleOptionFrame option;
+  initStyleOption(&option);
+  return style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(w, h), this);
+}
+
+void TEdit::setTextMargins(int left, int top, int right, int bottom) {
+  margins_ = QMargins(left, top, right, bottom);
+  updateGeometry();
+  update();
+}
+
+void TEdit::changeEvent(QEvent* event) {
+  switch (event->type()) {
+    case QEvent::FontChange:
+      Measure();
+      update();
+      break;
+    case QEvent::StyleChange:
+    case QEvent::ActivationChange:
+    case QEvent::EnabledChange:
+    case QEvent::PaletteChange:
+      update();
+      break;
+    default:
+      break;
+  }
+  QWidget::changeEvent(event);
+}
+
+// ---- Focus ----
+
 void TEdit::focusInEvent(QFocusEvent* event) {
   const bool returning = kept_focus_ && event->reason() == Qt::ActiveWindowFocusReason;
   kept_focus_ = false;
-  QLineEdit::focusInEvent(event);
   // Entering by keyboard or by the window's first focus selects everything;
   // a click places the cursor, and coming back to the window keeps the selection.
   const auto reason = event->reason();
   if (!returning && reason != Qt::MouseFocusReason && reason != Qt::PopupFocusReason) selectAll();
+  if (!hasSelectedText() ||
+      style()->styleHint(QStyle::SH_BlinkCursorWhenTextSelected, nullptr, this))
+    ShowCursor(true);
+  RestartBlink();
+  updateMicroFocus();
+  QWidget::focusInEvent(event);
+  update();
 }
 
 void TEdit::focusOutEvent(QFocusEvent* event) {
-  kept_focus_ = event->reason() == Qt::ActiveWindowFocusReason;
-  QLineEdit::focusOutEvent(event);
+  const auto reason = event->reason();
+  kept_focus_ = reason == Qt::ActiveWindowFocusReason;
+  if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) deselect();
+  ShowCursor(false);
+  blink_.stop();
+  Separate();
+  if (reason != Qt::PopupFocusReason) emit editingFinished();
+  QWidget::focusOutEvent(event);
+  update();
 }
 
+// ---- Keys ----
+
 void TEdit::keyPressEvent(QKeyEvent* event) {
-  if (event->matches(QKeySequence::Paste) && !isReadOnly()) {
-    Paste(QClipboard::Clipboard);
-    event->accept();
-    return;
+  const auto is = [event](QKeySequence::StandardKey key) { return event->matches(key); };
+  event->accept();
+  if (event->key() == Qt::Key_Enter || event->key() == Qt::Key_Return) {
+    emit returnPressed();
+    emit editingFinished();
+    event->ignore();  // for the window's default button
+  } else if (is(QKeySequence::Undo)) {
+    undo();
+  } else if (is(QKeySequence::Redo)) {
+    redo();
+  } else if (is(QKeySequence::SelectAll)) {
+    selectAll();
+  } else if (is(QKeySequence::Copy)) {
+    copy();
+  } else if (is(QKeySequence::Paste)) {
+    const bool primary = event->key() == Qt::Key_Insert &&
+                         event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier);
+    Paste(primary ? QClipboard::Selection : QClipboard::Clipboard);
+  } else if (is(QKeySequence::Cut)) {
+    cut();
+  } else if (is(QKeySequence::DeleteEndOfLine)) {
+    if (!read_only_) {
+      setSelection(cursorPosition(), length() - cursorPosition());
+      copy();
+      del();
+    }
+  } else if (is(QKeySequence::MoveToStartOfLine) || is(QKeySequence::MoveToStartOfBlock)) {
+    home(false);
+  } else if (is(QKeySequence::MoveToEndOfLine) || is(QKeySequence::MoveToEndOfBlock)) {
+    end(false);
+  } else if (is(QKeySequence::SelectStartOfLine) || is(QKeySequence::SelectStartOfBlock)) {
+    home(true);
+  } else if (is(QKeySequence::SelectEndOfLine) || is(QKeySequence::SelectEndOfBlock)) {
+    end(true);
+  } else if (is(QKeySequence::MoveToNextChar)) {
+    if (hasSelectedText())
+      MoveCursor(Last(), false);
+    else
+      cursorForward(false);
+  } else if (is(QKeySequence::SelectNextChar)) {
+    cursorForward(true);
+  } else if (is(QKeySequence::MoveToPreviousChar)) {
+    if (hasSelectedText())
+      MoveCursor(First(), false);
+    else
+      cursorBackward(false);
+  } else if (is(QKeySequence::SelectPreviousChar)) {
+    cursorBackward(true);
+  } else if (is(QKeySequence::MoveToNextWord)) {
+    cursorWordForward(false);
+  } else if (is(QKeySequence::MoveToPreviousWord)) {
+    cursorWordBackward(false);
+  } else if (is(QKeySequence::SelectNextWord)) {
+    cursorWordForward(true);
+  } else if (is(QKeySequence::SelectPreviousWord)) {
+    cursorWordBackward(true);
+  } else if (is(QKeySequence::Delete)) {
+    del();
+  } else if (is(QKeySequence::DeleteEndOfWord)) {
+    if (!read_only_) {
+      if (!hasSelectedText()) cursorWordForward(true);
+      if (hasSelectedText()) del();
+    }
+  } else if (is(QKeySequence::DeleteStartOfWord)) {
+    if (!read_only_) {
+      if (!hasSelectedText()) cursorWordBackward(true);
+      if (hasSelectedText()) del();
+    }
+  } else if (is(QKeySequence::DeleteCompleteLine)) {
+    if (!read_only_) {
+      selectAll();
+      copy();
+      del();
+    }
+  } else if (event->key() == Qt::Key_Backspace &&
+             !(event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier))) {
+    backspace();
+  } else if (const QString typed = event->text();
+             !read_only_ && !typed.isEmpty() &&
+             (typed.at(0).category() == QChar::Other_Format ||
+              ((event->modifiers() & ~Qt::KeypadModifier & ~Qt::ShiftModifier) !=
+                   Qt::ControlModifier &&
+               (typed.at(0).isPrint() || typed.at(0).category() == QChar::Other_PrivateUse ||
+                typed.at(0).isHighSurrogate())))) {
+    // Characters outside the code page become '?' within the same step.
+    Edit(First(), Last(), Bytes(typed), Kind::Typing);
+  } else {
+    event->ignore();
   }
-  QString text = event->text();
-  if (!InCodePage(text)) {
-    QLineEdit::keyPressEvent(event);
-    return;
-  }
-  QKeyEvent held(event->type(), event->key(), event->modifiers(), event->nativeScanCode(),
-                 event->nativeVirtualKey(), event->nativeModifiers(), text, event->isAutoRepeat(),
-                 event->count());
-  QLineEdit::keyPressEvent(&held);
-  event->setAccepted(held.isAccepted());
 }
 
 void TEdit::inputMethodEvent(QInputMethodEvent* event) {
-  QString commit = event->commitString();
-  if (!InCodePage(commit)) {
-    QLineEdit::inputMethodEvent(event);
+  if (read_only_) {
+    event->ignore();
     return;
   }
-  QInputMethodEvent held(event->preeditString(), event->attributes());
-  held.setCommitString(commit, event->replacementStart(), event->replacementLength());
-  QLineEdit::inputMethodEvent(&held);
-  event->setAccepted(held.isAccepted());
+  const QString commit = event->commitString();
+  const bool input =
+      !commit.isEmpty() || event->preeditString() != preedit_ || event->replacementLength() > 0;
+  const std::size_t old_cursor = cursor_, old_anchor = anchor_;
+  std::size_t from = First(), to = Last();
+  if (!commit.isEmpty() || event->replacementLength() > 0) {
+    if (from == to) {
+      const auto start = static_cast<std::int64_t>(cursor_) + event->replacementStart();
+      from = static_cast<std::size_t>(std::clamp<std::int64_t>(start, 0, length()));
+      to = static_cast<std::size_t>(std::clamp<std::int64_t>(
+          static_cast<std::int64_t>(from) + event->replacementLength(), 0, length()));
+    }
+    Edit(from, to, Bytes(commit), Kind::Typing);
+  } else if (input && hasSelectedText()) {
+    Edit(from, to, {}, Kind::Typing);
+  }
+  for (const QInputMethodEvent::Attribute& a : event->attributes()) {
+    if (a.type != QInputMethodEvent::Selection) continue;
+    const auto clamp = [this](int p) {
+      return static_cast<std::size_t>(std::clamp(p, 0, length()));
+    };
+    cursor_ = clamp(a.start + a.length);
+    anchor_ = a.length ? clamp(a.start) : cursor_;
+  }
+  preedit_ = event->preeditString();
+  preedit_cursor_ = static_cast<int>(preedit_.size());
+  preedit_attributes_ = event->attributes();
+  for (const QInputMethodEvent::Attribute& a : preedit_attributes_)
+    if (a.type == QInputMethodEvent::Cursor) preedit_cursor_ = a.start;
+  ++version_;
+  Told(old_cursor, old_anchor);
+  updateMicroFocus();
+  update();
+  event->accept();
+}
+
+QVariant TEdit::inputMethodQuery(Qt::InputMethodQuery query) const {
+  // Around the cursor only: an input method needs the context, and a full
+  // box would cost a megabyte on each of its questions.
+  constexpr std::size_t kAround = 1024;
+  const std::size_t from = cursor_ > kAround ? cursor_ - kAround : 0;
+  switch (query) {
+    case Qt::ImEnabled:
+      return isEnabled() && !read_only_;
+    case Qt::ImCursorRectangle:
+      return cursorRect();
+    case Qt::ImAnchorRectangle:
+      return cursorRect();
+    case Qt::ImFont:
+      return font();
+    case Qt::ImCursorPosition:
+      return static_cast<int>(cursor_ - from);
+    case Qt::ImAnchorPosition:
+      return static_cast<int>(std::clamp(anchor_, from, from + 2 * kAround) - from);
+    case Qt::ImSurroundingText:
+      return toolkit::FromAnsi(text_.Mid(from, 2 * kAround));
+    case Qt::ImCurrentSelection:
+      return selectedText();
+    case Qt::ImMaximumTextLength:
+      return static_cast<int>(MaxLength);
+    case Qt::ImReadOnly:
+      return read_only_;
+    case Qt::ImHints:
+      return QVariant(static_cast<int>(inputMethodHints()));
+    case Qt::ImEnterKeyType:
+      return Qt::EnterKeyDefault;
+    case Qt::ImAbsolutePosition:
+      return cursorPosition();
+    default:
+      return QWidget::inputMethodQuery(query);
+  }
+}
+
+// ---- Mouse ----
+
+void TEdit::mousePressEvent(QMouseEvent* event) {
+  press_at_ = event->position().toPoint();
+  if (event->button() == Qt::RightButton) return;
+  if (triple_click_.isActive() &&
+      (press_at_ - double_click_at_).manhattanLength() < QApplication::startDragDistance()) {
+    selectAll();
+    return;
+  }
+  const bool mark = event->modifiers() & Qt::ShiftModifier;
+  if (!mark && event->button() == Qt::LeftButton && InSelection(press_at_.x())) {
+    if (!drag_wait_.isActive()) drag_wait_.start(QApplication::startDragTime(), this);
+    return;
+  }
+  MoveCursor(PositionAt(press_at_.x()), mark);
+}
+
+void TEdit::mouseMoveEvent(QMouseEvent* event) {
+  if (!(event->buttons() & Qt::LeftButton)) return;
+  if (drag_wait_.isActive()) {
+    if ((press_at_ - event->position().toPoint()).manhattanLength() >
+        QApplication::startDragDistance())
+      StartDrag();
+    return;
+  }
+  MoveCursor(PositionAt(event->position().toPoint().x()), true);
 }
 
 void TEdit::mouseReleaseEvent(QMouseEvent* event) {
-  // X11's middle click pastes the primary selection.
-  if (event->button() == Qt::MiddleButton && !isReadOnly() &&
-      QGuiApplication::clipboard()->supportsSelection()) {
-    QString selection = QGuiApplication::clipboard()->text(QClipboard::Selection);
-    if (InCodePage(selection)) {
-      deselect();
-      Paste(QClipboard::Selection);
-      event->accept();
-      return;
-    }
+  if (event->button() == Qt::LeftButton && drag_wait_.isActive()) {
+    // A click in the selection that did not become a drag places the cursor.
+    drag_wait_.stop();
+    MoveCursor(PositionAt(event->position().toPoint().x()), false);
+    return;
   }
-  QLineEdit::mouseReleaseEvent(event);
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  if (!clipboard->supportsSelection()) return;
+  if (event->button() == Qt::LeftButton) {
+    CopyToSelection();
+  } else if (event->button() == Qt::MiddleButton && !read_only_) {
+    // X11's middle click pastes the primary selection.
+    deselect();
+    Paste(QClipboard::Selection);
+  }
+}
+
+void TEdit::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  SelectWordAt(PositionAt(event->position().toPoint().x()));
+  double_click_at_ = event->position().toPoint();
+  triple_click_.start(QApplication::doubleClickInterval(), this);
+}
+
+void TEdit::StartDrag() {
+  drag_wait_.stop();
+  auto* data = new QMimeData;
+  data->setText(selectedText());
+  auto* drag = new QDrag(this);
+  drag->setMimeData(data);
+  const Qt::DropAction action =
+      drag->exec(read_only_ ? Qt::CopyAction : Qt::CopyAction | Qt::MoveAction);
+  if (action == Qt::MoveAction && !read_only_ && drag->target() != this && hasSelectedText()) {
+    Separate();
+    Edit(First(), Last(), {}, Kind::Whole);
+  }
+}
+
+void TEdit::dragEnterEvent(QDragEnterEvent* event) {
+  if (event->mimeData()->hasFormat(QStringLiteral("text/plain"))) event->acceptProposedAction();
+}
+
+void TEdit::dragMoveEvent(QDragMoveEvent* event) {
+  if (read_only_ || !event->mimeData()->hasFormat(QStringLiteral("text/plain"))) return;
+  event->acceptProposedAction();
+  // The cursor shows where the drop goes; the selection stays for a move.
+  const std::size_t old_cursor = cursor_, old_anchor = anchor_;
+  cursor_ = PositionAt(event->position().toPoint().x());
+  if (event->source() != this) anchor_ = cursor_;
+  ShowCursor(true);
+  Told(old_cursor, old_anchor);
+}
+
+void TEdit::dragLeaveEvent(QDragLeaveEvent*) {
+  ShowCursor(hasFocus() && !hasSelectedText());
 }
 
 void TEdit::dropEvent(QDropEvent* event) {
-  QString text = event->mimeData() ? event->mimeData()->text() : QString();
-  if (!InCodePage(text)) {
-    QLineEdit::dropEvent(event);
+  const QString text = event->mimeData() ? event->mimeData()->text() : QString();
+  if (text.isNull() || read_only_) {
+    event->ignore();
+    update();
     return;
   }
-  QMimeData held;
-  held.setText(text);
-  QDropEvent copy(event->position(), event->possibleActions(), &held, event->buttons(),
-                  event->modifiers());
-  copy.setDropAction(event->dropAction());
-  QLineEdit::dropEvent(&copy);
-  event->setDropAction(copy.dropAction());
-  event->setAccepted(copy.isAccepted());
+  const std::size_t at = PositionAt(event->position().toPoint().x());
+  const std::string bytes = Bytes(text);
+  event->acceptProposedAction();
+  Separate();
+  if (event->source() == this && event->dropAction() == Qt::MoveAction && hasSelectedText()) {
+    // A move within the box: the text leaves its place and arrives at the
+    // drop, as one step; a drop into the selection itself changes nothing.
+    const std::size_t first = First(), last = Last();
+    if (at >= first && at <= last) {
+      setSelection(static_cast<int>(first), static_cast<int>(last - first));
+      return;
+    }
+    const std::string moved = text_.Mid(first, last - first);
+    const std::size_t from = std::min(first, at), to = std::max(last, at);
+    const std::string between = at > last ? text_.Mid(last, at - last) : text_.Mid(at, first - at);
+    const std::size_t lands = at > last ? at - moved.size() : at;
+    if (Edit(from, to, at > last ? between + moved : moved + between, Kind::Whole))
+      setSelection(static_cast<int>(lands), static_cast<int>(moved.size()));
+    return;
+  }
+  anchor_ = cursor_ = at;
+  if (Edit(at, at, bytes, Kind::Whole) && event->source() == this)
+    setSelection(static_cast<int>(at), static_cast<int>(bytes.size()));
+  ShowCursor(hasFocus());
+}
+
+// ---- The menu ----
+
+QMenu* TEdit::createStandardContextMenu() {
+  auto* menu = new QMenu(this);
+  menu->setObjectName(QStringLiteral("qt_edit_menu"));
+  QAction* action = nullptr;
+  if (!read_only_) {
+    action = menu->addAction(Words("&Undo") + Accelerator(QKeySequence::Undo));
+    action->setEnabled(isUndoAvailable());
+    SetIcon(action, QStringLiteral("edit-undo"));
+    connect(action, &QAction::triggered, this, &TEdit::undo);
+    action = menu->addAction(Words("&Redo") + Accelerator(QKeySequence::Redo));
+    action->setEnabled(isRedoAvailable());
+    SetIcon(action, QStringLiteral("edit-redo"));
+    connect(action, &QAction::triggered, this, &TEdit::redo);
+    menu->addSeparator();
+    action = menu->addAction(Words("Cu&t") + Accelerator(QKeySequence::Cut));
+    action->setEnabled(hasSelectedText());
+    SetIcon(action, QStringLiteral("edit-cut"));
+    connect(action, &QAction::triggered, this, &TEdit::cut);
+  }
+  action = menu->addAction(Words("&Copy") + Accelerator(QKeySequence::Copy));
+  action->setEnabled(hasSelectedText());
+  SetIcon(action, QStringLiteral("edit-copy"));
+  connect(action, &QAction::triggered, this, &TEdit::copy);
+  if (!read_only_) {
+    action = menu->addAction(Words("&Paste") + Accelerator(QKeySequence::Paste));
+    action->setEnabled(!QGuiApplication::clipboard()->text().isEmpty());
+    SetIcon(action, QStringLiteral("edit-paste"));
+    connect(action, &QAction::triggered, this, &TEdit::paste);
+    action = menu->addAction(Words("Delete"));
+    action->setEnabled(hasSelectedText());
+    SetIcon(action, QStringLiteral("edit-delete"));
+    connect(action, &QAction::triggered, this, [this] {
+      Separate();
+      Edit(First(), Last(), {}, Kind::Whole);
+    });
+  }
+  menu->addSeparator();
+  action = menu->addAction(Words("Select All") + Accelerator(QKeySequence::SelectAll));
+  action->setEnabled(!text_.empty() && !(First() == 0 && Last() == text_.size()));
+  SetIcon(action, QStringLiteral("edit-select-all"));
+  connect(action, &QAction::triggered, this, &TEdit::selectAll);
+  return menu;
 }
 
 void TEdit::contextMenuEvent(QContextMenuEvent* event) {
   QPointer<QMenu> menu = createStandardContextMenu();
   if (!menu) return;
   menu->setAttribute(Qt::WA_DeleteOnClose);
-  // The menu's Paste is the one the keys give. Qt names it only by its
-  // words, in the language of QLineEdit's own translation.
-  const QString words = QCoreApplication::translate("QLineEdit", "&Paste");
-  for (QAction* action : menu->actions()) {
-    if (!action->text().startsWith(words)) continue;
-    disconnect(action, nullptr, this, nullptr);
-    connect(action, &QAction::triggered, this, [this] { Paste(QClipboard::Clipboard); });
-  }
   menu->popup(event->globalPos());
 }
 
-void TEdit::Paste(QClipboard::Mode mode) {
-  QString text = QGuiApplication::clipboard()->text(mode);
-  if (text.isEmpty() && !hasSelectedText()) return;
-  InCodePage(text);
-  EndUndoStep();
-  insert(text);
-  EndUndoStep();
-}
-
-void TEdit::EndUndoStep() {
-  // Qt closes the step in progress whenever the cursor moves: so it moves
-  // off and back, and the selection is put back as it was.
-  const int length = static_cast<int>(this->text().size());
-  if (length == 0) return;
-  const int cursor = cursorPosition();
-  const int start = selectionStart();
-  const int selected = static_cast<int>(selectedText().size());
-  const QSignalBlocker quiet(this);
-  setCursorPosition(cursor > 0 ? cursor - 1 : cursor + 1);
-  if (start < 0)
-    setCursorPosition(cursor);
-  else if (cursor == start)
-    setSelection(start + selected, -selected);
-  else
-    setSelection(start, selected);
-}
-
-#if TOOLKIT_LONG_LINE
-void TEdit::paintEvent(QPaintEvent* event) {
-  QStyleOptionFrame panel;
-  initStyleOption(&panel);
-  if (!long_line_.Paint(*this, panel)) QLineEdit::paintEvent(event);
-}
-#endif
+// ---- Events ----
 
 bool TEdit::event(QEvent* event) {
-  return HandleEvent([&] { return QLineEdit::event(event); });
+  return HandleEvent([&] {
+    if (event->type() == QEvent::ShortcutOverride) {
+      // The editing keys are the box's while it has the focus, not the
+      // window's shortcuts'.
+      auto* key = static_cast<QKeyEvent*>(event);
+      static constexpr QKeySequence::StandardKey kEditing[] = {QKeySequence::Copy,
+                                                               QKeySequence::Paste,
+                                                               QKeySequence::Cut,
+                                                               QKeySequence::Redo,
+                                                               QKeySequence::Undo,
+                                                               QKeySequence::MoveToNextWord,
+                                                               QKeySequence::MoveToPreviousWord,
+                                                               QKeySequence::MoveToStartOfLine,
+                                                               QKeySequence::MoveToEndOfLine,
+                                                               QKeySequence::MoveToStartOfBlock,
+                                                               QKeySequence::MoveToEndOfBlock,
+                                                               QKeySequence::SelectAll,
+                                                               QKeySequence::SelectNextWord,
+                                                               QKeySequence::SelectPreviousWord,
+                                                               QKeySequence::SelectStartOfLine,
+                                                               QKeySequence::SelectEndOfLine,
+                                                               QKeySequence::SelectStartOfBlock,
+                                                               QKeySequence::SelectEndOfBlock,
+                                                               QKeySequence::DeleteStartOfWord,
+                                                               QKeySequence::DeleteEndOfWord,
+                                                               QKeySequence::DeleteEndOfLine,
+                                                               QKeySequence::Delete,
+                                                               QKeySequence::MoveToNextChar,
+                                                               QKeySequence::MoveToPreviousChar,
+                                                               QKeySequence::SelectNextChar,
+                                                               QKeySequence::SelectPreviousChar};
+      for (const auto standard : kEditing) {
+        if (key->matches(standard)) {
+          key->accept();
+          return true;
+        }
+      }
+      const auto mods = key->modifiers() & ~Qt::KeypadModifier;
+      if ((mods == Qt::NoModifier || mods == Qt::ShiftModifier) && !key->text().isEmpty() &&
+          key->text().at(0).isPrint()) {
+        key->accept();
+        return true;
+      }
+    }
+    return QWidget::event(event);
+  });
 }

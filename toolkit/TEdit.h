@@ -1,85 +1,236 @@
-// A one-line edit box over an 8-bit text.
+// A one-line edit box over an 8-bit text. It behaves as Qt's line edit does
+// (keys, mouse, clipboard, drag and drop, input methods, undo, the context
+// menu) and draws the same pixels, but lays out and draws only the part of
+// the text in view, so that a keystroke costs the same in a full box as in
+// an empty one.
 #ifndef TOOLKIT_TEDIT_H
 #define TOOLKIT_TEDIT_H
 
+#include <QBasicTimer>
 #include <QClipboard>
-#include <QLineEdit>
+#include <QPoint>
+#include <QString>
+#include <QTextLayout>
+#include <QWidget>
 #include <cstddef>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#if TOOLKIT_LONG_LINE
-#include "LongLine.h"
-#endif
+#include "LineText.h"
 
-class TEdit : public QLineEdit {
+class QMenu;
+class QStyleOptionFrame;
+
+class TEdit : public QWidget {
   Q_OBJECT
   // When set, a text the program writes while the box lacks the focus is
   // told to assistive technology under this name ("Output: DEF").
   Q_PROPERTY(QString AnnounceAs READ AnnounceAs WRITE SetAnnounceAs)
+  Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged USER true)
+  Q_PROPERTY(bool readOnly READ isReadOnly WRITE setReadOnly)
+  Q_PROPERTY(int cursorPosition READ cursorPosition WRITE setCursorPosition)
+  Q_PROPERTY(QString selectedText READ selectedText)
 
  public:
-  // The longest text a box holds, in characters. Qt lays a line out no wider
-  // than 8,388,607 pixels and draws the wrong part of anything longer; this
-  // many of the widest glyph (under 16 pixels at the window's size) stay within it.
-  // Where Qt draws the whole line on every paint, half as many keep a
-  // keystroke in a full box within 50 ms.
-#if TOOLKIT_LONG_LINE
-  static constexpr std::size_t MaxLength = std::size_t{1} << 19;
-#else
-  static constexpr std::size_t MaxLength = std::size_t{1} << 18;
-#endif
-  // Qt's tab stops are 80 pixels apart, so a tab takes up to the room of this
-  // many characters; a text of many tabs reaches the drawing limit sooner.
-  static constexpr std::size_t TabWidth = 5;
+  // The longest text a box holds, in characters: the longest string of the
+  // M engines the functions come from.
+  static constexpr std::size_t MaxLength = std::size_t{1} << 20;
 
   explicit TEdit(QWidget* parent = nullptr);
+  ~TEdit() override;
 
   // A copy of the whole text, one byte a character.
-  std::string Text() const;
+  std::string Text() const { return text_.Whole(); }
 
   // Replaces the whole text. A text longer than MaxLength throws
   // std::length_error and leaves the box as it was; the text the box already
   // holds changes nothing (cursor, selection and undo stay; no signal).
+  // Otherwise as setText.
   void SetText(std::string_view text);
 
-  QString AnnounceAs() const {
-    return announce_as_;
-  }
-  void SetAnnounceAs(const QString& name) {
-    announce_as_ = name;
-  }
+  QString AnnounceAs() const { return announce_as_; }
+  void SetAnnounceAs(const QString& name) { announce_as_ = name; }
+
+  // Qt's line edit's names, for what stands in for one. Positions count
+  // characters; a character outside the code page becomes '?' on its way in.
+  QString text() const;
+  // Replaces the text, puts the cursor at its end and forgets the undo
+  // history. A text too long is cut at MaxLength.
+  void setText(const QString& text);
+  void clear() { setText(QString()); }
+  int length() const { return static_cast<int>(text_.size()); }
+
+  bool isReadOnly() const { return read_only_; }
+  void setReadOnly(bool on);
+
+  int cursorPosition() const { return static_cast<int>(cursor_); }
+  void setCursorPosition(int position);
+  int cursorPositionAt(const QPoint& point);
+  QRect cursorRect() const;
+
+  bool hasSelectedText() const { return anchor_ != cursor_; }
+  QString selectedText() const;
+  int selectionStart() const { return hasSelectedText() ? static_cast<int>(First()) : -1; }
+  int selectionEnd() const { return hasSelectedText() ? static_cast<int>(Last()) : -1; }
+  int selectionLength() const { return static_cast<int>(Last() - First()); }
+  void setSelection(int start, int length);
+  void selectAll();
+  void deselect();
+
+  void home(bool mark);
+  void end(bool mark);
+  void cursorForward(bool mark, int steps = 1);
+  void cursorBackward(bool mark, int steps = 1);
+  void cursorWordForward(bool mark);
+  void cursorWordBackward(bool mark);
+
+  // Edits as a user's: they can be undone, and a read-only box refuses them.
+  void insert(const QString& text);
+  void backspace();
+  void del();
+  void cut();
+  void copy() const;
+  void paste();
+  void undo();
+  void redo();
+  bool isUndoAvailable() const;
+  bool isRedoAvailable() const { return done_ < steps_.size(); }
+
+  void setTextMargins(int left, int top, int right, int bottom);
+  QMargins textMargins() const { return margins_; }
+
+  QMenu* createStandardContextMenu();
+
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+  QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
+ signals:
+  void textChanged(const QString& text);
+  void textEdited(const QString& text);
+  void cursorPositionChanged(int old, int now);
+  void selectionChanged();
+  void returnPressed();
+  void editingFinished();
 
  protected:
   bool event(QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
-  // Text that arrives by a user's hand (a key, an input method, a paste by
-  // keys, menu or middle click, a drop) is put into the code page before
-  // Qt takes it, so that its '?' belong to the same undo step: fixed up by
-  // the validator instead, the edit would cost the box its undo history.
   void keyPressEvent(QKeyEvent* event) override;
   void inputMethodEvent(QInputMethodEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dragLeaveEvent(QDragLeaveEvent* event) override;
   void dropEvent(QDropEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
-#if TOOLKIT_LONG_LINE
-  void paintEvent(QPaintEvent* event) override;
-#endif
+  void changeEvent(QEvent* event) override;
+  void timerEvent(QTimerEvent* event) override;
+
+  void initStyleOption(QStyleOptionFrame* option) const;
 
  private:
-  // A paste of the clipboard `mode`, in the code page, as one undo step.
-  void Paste(QClipboard::Mode mode);
-  // Ends the undo step in progress, as Qt does around its own paste.
-  void EndUndoStep();
+  // What an edit was, for grouping the undo steps as a user expects: a
+  // word typed, a run of deletions, and each paste, cut or drop alone.
+  enum class Kind { Typing, DeleteBack, DeleteForward, Whole };
+  struct Step {
+    std::size_t at = 0;
+    std::string removed, inserted;
+    std::size_t cursor = 0, anchor = 0;  // before the edit
+    Kind kind = Kind::Whole;
+  };
+  // What is shown and where: the characters [from, to) of the text laid
+  // out, behind `lead` unseen ones that give the line its height.
+  struct View;
 
+  std::size_t First() const { return std::min(anchor_, cursor_); }
+  std::size_t Last() const { return std::max(anchor_, cursor_); }
+
+  // The one way the text changes by a user's hand: [from, to) becomes
+  // `bytes`, and the cursor ends after them. False, with a beep and a word
+  // at the box, where the text would grow beyond MaxLength.
+  bool Edit(std::size_t from, std::size_t to, std::string bytes, Kind kind);
+  void Apply(std::size_t from, std::size_t length, std::string_view bytes);
+  void Refuse(std::size_t length);
+  // Ends the undo step in progress: the next edit starts its own.
+  void Separate() { open_ = false; }
+  void Forget();
+
+  // Moves the cursor, keeping the anchor where `mark`; tells who listens.
+  void MoveCursor(std::size_t position, bool mark);
+  void Changed(bool text, std::size_t old_cursor, std::size_t old_anchor);
+  void Told(std::size_t old_cursor, std::size_t old_anchor);
+  void Paste(QClipboard::Mode mode);
+  void CopyToSelection() const;
+
+  // The layout of the text, on the line as Qt's line edit puts it.
+  void Measure();
+  const View& Laid() const;
+  // One of each character the text holds, in code order: laid out unseen
+  // before the part in view, it gives the line the height of the whole.
+  QString Lead() const;
+  QRect ContentsRect() const;
+  QRect LineRect() const;
+  std::int64_t XOf(std::size_t position) const;
+  std::size_t PositionAt(int x) const;  // x in the widget
+  int ScrolledX(std::size_t position) const;
+  std::size_t WordStart(std::size_t from) const;
+  std::size_t WordEnd(std::size_t from) const;
+  bool IsSpace(std::size_t at) const;
+  bool IsSeparator(std::size_t at) const;
+  void ShowCursor(bool on);
+  void RestartBlink();
+  void SelectWordAt(std::size_t position);
+  void StartDrag();
+  bool InSelection(int x) const;
+  void UpdateScroll() const;
+
+  toolkit::LineText text_;
+  std::size_t cursor_ = 0, anchor_ = 0;
+  bool read_only_ = false;
+  QMargins margins_;
+  QString announce_as_;
+
+  // Undo: steps_[0, done_) are done, the rest undone and ready to redo.
+  std::vector<Step> steps_;
+  std::size_t done_ = 0;
+  std::size_t undo_bytes_ = 0;
+  bool open_ = false;
+
+  // Input method composition, shown at the cursor.
+  QString preedit_;
+  int preedit_cursor_ = 0;
+  QList<QInputMethodEvent::Attribute> preedit_attributes_;
+
+  // The caret: shown while focused, blinking at the platform's rate.
+  bool cursor_visible_ = false;
+  bool blink_on_ = true;
+  QBasicTimer blink_;
+  // Mouse: a press in the selection waits to see whether it becomes a drag.
+  QBasicTimer drag_wait_;
+  QBasicTimer triple_click_;
+  QPoint press_at_, double_click_at_;
   // The box lost the focus only because its window was deactivated, so it
   // gets it back when the window is reactivated: keep the selection then.
   bool kept_focus_ = false;
-  QString announce_as_;
-#if TOOLKIT_LONG_LINE
-  LongLine long_line_;
-#endif
+
+  // Measured per font.
+  QFont measured_font_;
+  std::int64_t end_hyphen_ = 0;               // a soft hyphen at the end shows, and takes room
+  std::array<std::int64_t, 256> overhang_{};  // how far a glyph that ends the line reaches past it
+  mutable std::unique_ptr<View> view_;
+  mutable std::bitset<256> lead_of_;
+  mutable QString lead_;
+  mutable int hscroll_ = 0;
+  mutable std::uint64_t version_ = 0;
 };
 
 #endif  // TOOLKIT_TEDIT_H

@@ -82,7 +82,7 @@ TSpinEdit::TSpinEdit(QWidget* parent)
   // Whatever changes the text (typing, erasing, pasting, a step, the
   // program) tells assistive technology when the value read changes.
   told_ = Value();
-  connect(this, &QLineEdit::textChanged, this, [this] {
+  connect(this, &TEdit::textChanged, this, [this] {
     const int now = Value();
     if (now == told_) return;
     told_ = now;

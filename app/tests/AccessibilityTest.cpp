@@ -78,7 +78,7 @@ class AccessibilityTest : public FormFixture {
     QFETCH(QString, text);
     QFETCH(QAccessible::TextBoundaryType, boundary);
     QFETCH(int, offset);
-    auto* edit = qobject_cast<QLineEdit*>(Control(box));
+    auto* edit = qobject_cast<TEdit*>(Control(box));
     if (edit->text() != text) edit->setText(text);
     QAccessibleTextInterface* reader = Of(edit)->textInterface();
     QVERIFY(reader);
@@ -306,7 +306,7 @@ class AccessibilityTest : public FormFixture {
     QFETCH(QStringList, setup);
     QFETCH(QString, notice);
     for (int i = 0; i + 1 < setup.size(); i += 2)
-      Put(qobject_cast<QLineEdit*>(Control(setup[i])), setup[i + 1]);
+      Put(qobject_cast<TEdit*>(Control(setup[i])), setup[i + 1]);
     notices.clear();
     Click(Control(command));
     if (notice.isEmpty()) {
@@ -327,7 +327,7 @@ class AccessibilityTest : public FormFixture {
 
   // The error box says it all; nothing else is told.
   void aRefusedResultTellsNothingMore() {
-    Put(JustifyLWidth(), "600000");
+    Put(JustifyLWidth(), QString::number(TEdit::MaxLength + 1));
     notices.clear();
     Click(JustifyL());
     QVERIFY(!reports.isEmpty());

@@ -12,7 +12,7 @@ class BoxTest : public FormFixture {
   Q_OBJECT
 
   // Dark pixel columns in the part of `box` that shows text.
-  static int InkedColumns(QLineEdit* box) {
+  static int InkedColumns(TEdit* box) {
     const QImage image = box->grab().toImage();
     int inked = 0;
     for (int x = 3; x < image.width() - 3; ++x)
@@ -113,7 +113,7 @@ class BoxTest : public FormFixture {
       Put(form->Output, "DEF");
     }
     form->Input->setSelection(5, 2);
-    QSignalSpy changes(form->Input, &QLineEdit::textChanged);
+    QSignalSpy changes(form->Input, &TEdit::textChanged);
     if (byCommand)
       Click(PieceSet());
     else
@@ -127,9 +127,9 @@ class BoxTest : public FormFixture {
   }
 
   // Tabs take far more room than letters; a box full of them still draws
-  // its end.
+  // its end, tens of millions of pixels along the line.
   void aBoxOfTabsDrawsItsEnd() {
-    const int tabs = int(TEdit::MaxLength / TEdit::TabWidth) - 2;
+    const int tabs = int(TEdit::MaxLength) - 3;
     const QString text = QString(tabs, '\t') + "END";
     form->Input->setText(text);
     QCOMPARE(form->Input->text(), text);
@@ -143,7 +143,6 @@ class BoxTest : public FormFixture {
     QTest::addColumn<QString>("length");  // with the box's "ABC"
     QTest::newRow("too long") << QString(int(TEdit::MaxLength) + 1, 'x')
                               << English(TEdit::MaxLength + 1 + 3);
-    QTest::newRow("too many tabs") << QString(110000, '\t') << "550,003";
   }
   void aRefusedEditSaysWhy() {
     QFETCH(QString, pasted);
@@ -157,16 +156,6 @@ class BoxTest : public FormFixture {
         QToolTip::text().contains(English(TEdit::MaxLength)) && QToolTip::text().contains(length),
         qPrintable(QToolTip::text()));
     QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), 10000);  // it goes by itself
-  }
-
-  void aResultTooWideToDrawIsRefused() {
-    Put(form->Input, QString(110000, 'A'));
-    Put(TranslateFrom(), "A");
-    Put(TranslateTo(), "\t");  // 110,000 tabs: as wide as 550,000 letters
-    Click(Translate());
-    QCOMPARE(form->Output->text(), QString());
-    QCOMPARE(reports.size(), 2);
-    QVERIFY2(reports[1].contains("tab"), qPrintable(reports[1]));
   }
 };
 

@@ -54,8 +54,7 @@ class JustifyCommandTest : public FormFixture {
     Click(JustifyL());
     QCOMPARE(form->Output->text(), QString("kept"));
     QCOMPARE(reports.size(), 2);
-    QVERIFY2(reports[1].contains("limit of " + English(TEdit::MaxLength)),
-             qPrintable(reports[1]));
+    QVERIFY2(reports[1].contains("limit of " + English(TEdit::MaxLength)), qPrintable(reports[1]));
     // And the window goes on.
     QCOMPARE(Justify(JustifyL(), JustifyLWidth(), "36"), "  " + kSubject);
   }

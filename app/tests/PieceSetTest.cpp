@@ -123,8 +123,7 @@ class PieceSetTest : public FormFixture {
     QCOMPARE(form->Input->text(), kSubject);
     QCOMPARE(reports.size(), 4);
     QVERIFY2(reports[3].contains("2,147,483,673"), qPrintable(reports[3]));
-    QVERIFY2(reports[3].contains("limit of " + English(TEdit::MaxLength)),
-             qPrintable(reports[3]));
+    QVERIFY2(reports[3].contains("limit of " + English(TEdit::MaxLength)), qPrintable(reports[3]));
     // The window goes on.
     Put(PieceSetNumber(), "2");
     Click(PieceSet());

@@ -16,7 +16,7 @@ using Snapshot = QStringList;
 
 // Which boxes a button's command may write: the subject for the two
 // "$Piece (set)" buttons.
-QLineEdit* TargetOf(TForm1* form, QAbstractButton* button) {
+TEdit* TargetOf(TForm1* form, QAbstractButton* button) {
   return button == form->BitBtn4 || button == form->BitBtn10 ? form->Input : form->Output;
 }
 
@@ -31,17 +31,17 @@ long PeakMemoryMiB() {
 class SessionTest : public FormFixture {
   Q_OBJECT
 
-  QList<QLineEdit*> boxes_;
+  QList<TEdit*> boxes_;
   QList<QAbstractButton*> buttons_;
 
   Snapshot Take() const {
     Snapshot texts;
-    for (QLineEdit* box : boxes_) texts << box->text();
+    for (TEdit* box : boxes_) texts << box->text();
     return texts;
   }
 
   // Fails unless every box but those in `allowed` holds what it held before.
-  void OnlyChanged(const Snapshot& before, const QList<QLineEdit*>& allowed, const QString& event) {
+  void OnlyChanged(const Snapshot& before, const QList<TEdit*>& allowed, const QString& event) {
     const Snapshot after = Take();
     for (int i = 0; i < boxes_.size(); ++i) {
       if (allowed.contains(boxes_[i])) continue;
@@ -51,7 +51,7 @@ class SessionTest : public FormFixture {
   }
 
   void FindControls() {
-    boxes_ = form->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly);
+    boxes_ = form->findChildren<TEdit*>(Qt::FindDirectChildrenOnly);
     buttons_.clear();
     for (TBitBtn* button : form->findChildren<TBitBtn*>()) buttons_ << button;
     QCOMPARE(boxes_.size(), 21);  // 10 edit boxes and 11 spin boxes
@@ -74,7 +74,7 @@ class SessionTest : public FormFixture {
         "0",         "1",          "-1",          "2",           "3",           "9",
         "10",        "2147483647", "-2147483647", "-2147483648", "99999999999", "$FFFFFFFF",
         "$7fffffff", "$10",        " 5",          "5 ",          "abc",         "",
-        "-",         "1.5",        "+7",          "524288",      "600000"};
+        "-",         "1.5",        "+7",          "1048576",     "1100000"};
     const QStringList texts = {"^",
                                "",
                                "ABC^DEF^GHI",
@@ -92,13 +92,13 @@ class SessionTest : public FormFixture {
     qint64 slowest = 0;
     int reported = 0;
     int commands = 0;
-    QLineEdit* huge_box = nullptr;
+    TEdit* huge_box = nullptr;
     int huge_left = 0;
 
     for (int event = 0; event < events; ++event) {
       const Snapshot before = Take();
       const int failures_before = reports.size();
-      QList<QLineEdit*> allowed;
+      QList<TEdit*> allowed;
       QString what;
       bool timed = true;
       clock.start();
@@ -143,7 +143,7 @@ class SessionTest : public FormFixture {
         allowed = {spin};
         if (spin == PiecesSetLast()) allowed << form->Output;
       } else if (kind < 70) {
-        QLineEdit* box = boxes_[pick(boxes_.size())];
+        TEdit* box = boxes_[pick(boxes_.size())];
         what = "type into " + box->objectName();
         box->setFocus();
         if (pick(3) == 0) QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
@@ -160,7 +160,7 @@ class SessionTest : public FormFixture {
         allowed = {box};
         if (box == PiecesSetLast()) allowed << form->Output;
       } else if (kind < 88) {
-        QLineEdit* box = boxes_[pick(boxes_.size())];
+        TEdit* box = boxes_[pick(boxes_.size())];
         what = "paste into " + box->objectName();
         QString text = pick(2) ? numbers[pick(numbers.size())] : texts[pick(texts.size())];
         if (pick(400) == 0) {
@@ -214,7 +214,7 @@ class SessionTest : public FormFixture {
           const Snapshot before = Take();
           const int failures_before = reports.size();
           clock.start();
-          QLineEdit* target;
+          TEdit* target;
           QString what;
           if (command == buttons_.size()) {  // the change of SpinEdit9
             what = "SpinEdit9 change";

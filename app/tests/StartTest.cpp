@@ -107,14 +107,14 @@ class StartTest : public FormFixture {
       QWidget* focus = QApplication::focusWidget();
       QVERIFY(focus);
       QCOMPARE(focus->objectName(), order[i]);
-      if (auto* box = qobject_cast<QLineEdit*>(focus))
+      if (auto* box = qobject_cast<TEdit*>(focus))
         QCOMPARE(box->selectedText(), box->text());  // entered by keyboard: all selected
       QTest::keyClick(focus, Qt::Key_Tab);
     }
   }
 
   void noButtonChangesAnythingOnItsOwnAtStart() {
-    QSignalSpy outputs(form->Output, &QLineEdit::textChanged);
+    QSignalSpy outputs(form->Output, &TEdit::textChanged);
     PiecesSetLast()->setFocus();  // focus alone is no change
     form->Input->setFocus();
     QCOMPARE(outputs.count(), 0);

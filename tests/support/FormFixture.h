@@ -82,7 +82,7 @@ class FormFixture : public QObject {
   QLabel* OutputLabel() const { return form->Label2; }
 
   // Replaces a box's text as a user would: select everything and paste.
-  static void Put(QLineEdit* box, const QString& text) {
+  static void Put(TEdit* box, const QString& text) {
     box->setFocus(Qt::MouseFocusReason);
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
     if (text.isEmpty()) {

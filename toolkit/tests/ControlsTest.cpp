@@ -333,7 +333,7 @@ class ControlsTest : public QObject {
     QTest::newRow("pasted from the menu") << "menu"
                                           << "abcxyz";
     QTest::newRow("dropped at the cursor") << "drop"
-                                           << "abc";  // Qt's own grouping
+                                           << "abcxyz";
   }
   void anEditOutsideTheCodePageIsOneUndoStep() {
     QFETCH(QString, way);
@@ -354,6 +354,72 @@ class ControlsTest : public QObject {
       QTest::keyClick(edit_, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
       QCOMPARE(edit_->text(), "abcxyz" + held);
     }
+  }
+
+  // Ctrl+Z takes back what a user thinks of as one edit: a word typed with
+  // the spaces after it, a run of deletions, a paste.
+  void undoGoesByWhatTheUserDid_data() {
+    QTest::addColumn<QStringList>("keys");    // typed text, or <BS>, <DEL>, <LEFT>, <PASTE>
+    QTest::addColumn<QStringList>("undone");  // the text after each Ctrl+Z, first to last
+    QTest::newRow("words") << QStringList{"one two  three"} << QStringList{"one two  ", "one ", ""};
+    QTest::newRow("backspaces") << QStringList{"abc", "<BS>", "<BS>"} << QStringList{"abc", ""};
+    QTest::newRow("deletes") << QStringList{"abcd", "<LEFT>", "<LEFT>", "<LEFT>", "<DEL>", "<DEL>"}
+                             << QStringList{"abcd", ""};
+    QTest::newRow("a paste in the middle of a word")
+        << QStringList{"ab", "<PASTE>", "cd"} << QStringList{"abP", "ab", ""};
+    QTest::newRow("a move ends the step")
+        << QStringList{"ab", "<LEFT>", "x"} << QStringList{"ab", ""};
+  }
+  void undoGoesByWhatTheUserDid() {
+    QFETCH(QStringList, keys);
+    QFETCH(QStringList, undone);
+    edit_->SetText("");
+    edit_->setFocus();
+    QGuiApplication::clipboard()->setText("P");
+    for (const QString& key : keys) {
+      if (key == "<BS>")
+        QTest::keyClick(edit_, Qt::Key_Backspace);
+      else if (key == "<DEL>")
+        QTest::keyClick(edit_, Qt::Key_Delete);
+      else if (key == "<LEFT>")
+        QTest::keyClick(edit_, Qt::Key_Left);
+      else if (key == "<PASTE>")
+        QTest::keyClick(edit_, Qt::Key_V, Qt::ControlModifier);
+      else
+        QTest::keyClicks(edit_, key);
+    }
+    const QString done = edit_->text();
+    for (const QString& text : undone) {
+      QVERIFY(edit_->isUndoAvailable());
+      QTest::keyClick(edit_, Qt::Key_Z, Qt::ControlModifier);
+      QCOMPARE(edit_->text(), text);
+    }
+    QVERIFY(!edit_->isUndoAvailable());
+    for (int i = 0; i < undone.size(); ++i)
+      QTest::keyClick(edit_, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(edit_->text(), done);
+  }
+
+  // Each step holds the text it took out and put in, and the oldest go
+  // once they add up to a few full boxes: many full-box pastes neither
+  // grow without end nor lose the latest steps.
+  void undoOfFullBoxPastesStaysBounded() {
+    const QString a(qsizetype(TEdit::MaxLength), 'a'), b(qsizetype(TEdit::MaxLength), 'b');
+    edit_->SetText("");
+    edit_->setFocus();
+    for (int i = 0; i < 60; ++i) {
+      QGuiApplication::clipboard()->setText(i % 2 ? b : a);
+      edit_->selectAll();
+      QTest::keyClick(edit_, Qt::Key_V, Qt::ControlModifier);
+    }
+    QCOMPARE(edit_->text().front(), QChar(u'b'));
+    int steps = 0;
+    while (edit_->isUndoAvailable() && steps < 100) {
+      edit_->undo();
+      ++steps;
+      QCOMPARE(edit_->text().front(), QChar(steps % 2 ? u'a' : u'b'));
+    }
+    QVERIFY2(steps >= 8 && steps < 60, qPrintable(QString::number(steps)));
   }
 
   // Each refusal beeps once, and an accepted edit not at all.

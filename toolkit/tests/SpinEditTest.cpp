@@ -335,7 +335,7 @@ class SpinEditTest : public QObject {
 
   void heldArrowRepeats() {
     box_->setText("0");
-    QSignalSpy changes(box_, &QLineEdit::textChanged);
+    QSignalSpy changes(box_, &TEdit::textChanged);
     const QPoint centre = box_->UpButton()->rect().center();
     QElapsedTimer held;
     QTest::mousePress(box_->UpButton(), Qt::LeftButton, {}, centre);
@@ -356,7 +356,7 @@ class SpinEditTest : public QObject {
   // it, the steps go on at the steady pace, not after a fresh first delay.
   void heldArrowResumesWhenThePointerReturns() {
     box_->setText("0");
-    QSignalSpy changes(box_, &QLineEdit::textChanged);
+    QSignalSpy changes(box_, &TEdit::textChanged);
     QToolButton* up = box_->UpButton();
     const QPoint centre = up->rect().center();
     QElapsedTimer held;
@@ -380,7 +380,7 @@ class SpinEditTest : public QObject {
 
   void changeFiresOncePerChange() {
     Reset("1");
-    QSignalSpy changes(box_, &QLineEdit::textChanged);
+    QSignalSpy changes(box_, &TEdit::textChanged);
     QTest::keyClick(box_, Qt::Key_Up);
     QCOMPARE(changes.count(), 1);
     QTest::keyClick(box_, Qt::Key_End);

@@ -1,0 +1,175 @@
+// A box lays out only the part of its text in view. Whatever the text, the
+// cursor and the selection, it must give the pixels, the scroll position and
+// the click positions of a plain QLineEdit drawing the whole line.
+#include <QApplication>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QStyleHints>
+#include <QTest>
+#include <QVBoxLayout>
+#include <limits>
+#include <string>
+#include <type_traits>
+
+#include "CodePage.h"
+#include "TEdit.h"
+#include "TestMain.h"
+
+namespace {
+
+QString Repeat(const QString& unit, qsizetype length) {
+  QString text;
+  while (text.size() < length) text += unit;
+  return text.left(length);
+}
+
+QString EveryCharacter() {
+  std::string bytes;
+  for (int b = 0; b < 256; ++b) bytes += static_cast<char>(b);
+  return toolkit::FromAnsi(bytes);
+}
+
+// One box in a window of its own, so that each keeps its focus, and so its
+// selection and cursor, while the other is looked at.
+template <class Box>
+struct Window {
+  QWidget window;
+  Box* box = new Box;
+
+  Window(int width, const QFont& font, const QString& text) {
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(box);
+    box->setFont(font);
+    if constexpr (std::is_same_v<Box, QLineEdit>)
+      box->setMaxLength(std::numeric_limits<int>::max());
+    box->setFixedWidth(width);
+    box->setText(text);
+    window.show();
+  }
+
+  QImage Look() {
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window)) qFatal("the window does not become active");
+    box->setFocus();
+    return box->grab().toImage();
+  }
+};
+
+// The same step on either box.
+template <class Box>
+void Do(const QString& step, Box& box, int middle) {
+  if (step == "end" || step == "end again") box.end(false);
+  if (step == "home") box.home(false);
+  if (step == "middle") box.setCursorPosition(middle);
+  if (step == "left 40")
+    for (int i = 0; i < 40; ++i) QTest::keyClick(&box, Qt::Key_Left);
+  if (step == "select in view") box.setSelection(middle - 50, 70);
+  if (step == "select on") QTest::keyClick(&box, Qt::Key_End, Qt::ShiftModifier);
+  if (step == "select all") box.selectAll();
+  if (step == "click") QTest::mouseClick(&box, Qt::LeftButton, {}, {box.width() / 3, 8});
+  if (step == "drag back") {
+    QTest::mousePress(&box, Qt::LeftButton, {}, {box.width() - 5, 8});
+    QMouseEvent move(QEvent::MouseMove, QPointF(-30, 8), box.mapToGlobal(QPointF(-30, 8)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&box, &move);
+    QTest::mouseRelease(&box, Qt::LeftButton, {}, {-30, 8});
+  }
+  if (step == "type") QTest::keyClicks(&box, "x\u00C5y");
+  if (step == "back a word") box.cursorWordBackward(false);
+  if (step == "erase a word") QTest::keyClick(&box, Qt::Key_Backspace, Qt::ControlModifier);
+  if (step == "forward 2 words") {
+    box.cursorWordForward(false);
+    box.cursorWordForward(false);
+  }
+  if (step == "double click") QTest::mouseDClick(&box, Qt::LeftButton, {}, {box.width() / 2, 8});
+}
+
+}  // namespace
+
+class ViewTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    // A steady cursor, so that both boxes show it when they are looked at.
+    QGuiApplication::styleHints()->setCursorFlashTime(0);
+  }
+
+  void drawsAsQtDoes_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QFont>("font");
+    // Qt makes the caret as tall as the run of text around it on the whole
+    // line; a long text whose glyphs come from several fonts has runs of
+    // different heights, and the box's caret spans the line.
+    QTest::addColumn<bool>("caretMayDiffer");
+
+    const QFont plain = TEdit().font();
+    // Qt draws a line right up to 8,388,607 pixels: the reference stops there.
+    QTest::newRow("dense, as long as Qt draws right")
+        << Repeat("ABC^", 1 << 19) << 400 << plain << false;
+    QTest::newRow("dense, just long") << Repeat("ABC^", 4097) << 400 << plain << false;
+    QTest::newRow("dense, short") << Repeat("ABC^", 300) << 400 << plain << false;
+    QTest::newRow("words, short") << Repeat("one, two  (three)-four\u00E9 ", 40) << 200 << plain
+                                  << false;
+    QTest::newRow("empty") << QString() << 200 << plain << false;
+    QTest::newRow("narrow box") << Repeat("ABC^DEF^", 6000) << 60 << plain << false;
+    // Controls, C1 controls, tabs, and letters that rise above and fall
+    // below the font, which move the line.
+    QTest::newRow("every character") << Repeat(EveryCharacter(), 6000) << 400 << plain << true;
+    QTest::newRow("every character, short") << EveryCharacter() << 400 << plain << false;
+    QTest::newRow("one tall letter, one deep, far apart")
+        << "\u00C9" + Repeat("abcde ", 9000) + "gjpq" << 300 << plain << false;
+    QTest::newRow("tabs among words") << Repeat("a\tbc\tdef\t\t^", 7000) << 400 << plain << false;
+    QTest::newRow("tabs alone") << Repeat("\t", 6000) + "END" << 400 << plain << false;
+    // Glyphs that reach past their place, and past runs of soft hyphens,
+    // which take no room unless they end the text.
+    QFont italic("Liberation Serif", 28, -1, true);
+    italic.setStyleStrategy(QFont::PreferNoShaping);
+    italic.setKerning(false);
+    const QString reaching = "fjf\u00C6j\u00FEf" + QString(40, QChar::SoftHyphen);
+    QTest::newRow("reaching glyphs") << Repeat(reaching, 6000) + "f" << 300 << italic << false;
+    QTest::newRow("ending in a soft hyphen") << Repeat(reaching, 6000) << 300 << italic << false;
+    QTest::newRow("short, ending in a soft hyphen")
+        << Repeat(reaching, 3 * reaching.size()) << 300 << italic << false;
+    // A symbol font: most letters come from others, whose heights differ.
+    QTest::newRow("letters from other fonts")
+        << Repeat(EveryCharacter(), 6000) << 300 << QFont("D050000L", 14) << true;
+  }
+
+  void drawsAsQtDoes() {
+    QFETCH(QString, text);
+    QFETCH(int, width);
+    QFETCH(QFont, font);
+    QFETCH(bool, caretMayDiffer);
+
+    Window<TEdit> ours(width, font, text);
+    Window<QLineEdit> qt(width, ours.box->font(), text);
+    const int middle = static_cast<int>(text.size() / 2);
+    const QStringList steps = {
+        "end",         "home",         "middle",          "left 40",      "select in view",
+        "select on",   "select all",   "click",           "drag back",    "type",
+        "back a word", "erase a word", "forward 2 words", "double click", "end again"};
+    ours.Look();
+    qt.Look();
+    for (const QString& step : steps) {
+      Do(step, *ours.box, middle);
+      Do(step, *qt.box, middle);
+      QImage drawn = ours.Look();
+      QImage expected = qt.Look();
+      if (caretMayDiffer) {
+        const int x = ours.box->cursorRect().x() + 4;
+        for (QImage* image : {&drawn, &expected})
+          for (int y = 0; y < image->height(); ++y) image->setPixel(x, y, 0);
+      }
+      QVERIFY2(drawn == expected, qPrintable(step));
+      QVERIFY2(ours.box->cursorPosition() == qt.box->cursorPosition(), qPrintable(step));
+      QVERIFY2(ours.box->selectedText() == qt.box->selectedText(), qPrintable(step));
+      QVERIFY2(ours.box->text() == qt.box->text(), qPrintable(step));
+    }
+  }
+};
+
+TOOLKIT_TEST_MAIN(ViewTest)
+#include "ViewTest.moc"
