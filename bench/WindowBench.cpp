@@ -130,11 +130,11 @@ void Focus(Box* box) {
 // One letter typed at the end of a full box and the box repainted; the
 // letter is taken back, untimed, before the next.
 template <class Box>
-void Keystroke(benchmark::State& state, Box* box) {
+void Keystroke(benchmark::State& state, Box* box, Qt::Key key = Qt::Key_X) {
   Focus(box);
   box->end(false);
   for (auto _ : state) {
-    QTest::keyClick(box, Qt::Key_X);
+    QTest::keyClick(box, key);
     box->repaint();
     state.PauseTiming();
     QTest::keyClick(box, Qt::Key_Backspace);
@@ -208,6 +208,21 @@ int main(int argc, char** argv) {
   })->MinTime(1);
   benchmark::RegisterBenchmark("Keystroke (full box)~baseline", [](benchmark::State& state) {
     Keystroke(state, Stock(Window()));
+  })->MinTime(1);
+  // A spin box is a TEdit too; its texts are short, where Qt's own line
+  // edit is at its best.
+  benchmark::RegisterBenchmark("Keystroke (spin box)", [](benchmark::State& state) {
+    Keystroke(state, Window()->SpinEdit7, Qt::Key_5);
+  })->MinTime(1);
+  benchmark::RegisterBenchmark("Keystroke (spin box)~baseline", [](benchmark::State& state) {
+    static QLineEdit* spin = [] {
+      auto* edit = new QLineEdit(QStringLiteral("12"));
+      edit->setFont(Window()->SpinEdit7->font());
+      edit->resize(Window()->SpinEdit7->size());
+      edit->show();
+      return edit;
+    }();
+    Keystroke(state, spin, Qt::Key_5);
   })->MinTime(1);
   benchmark::RegisterBenchmark("Paste (full box)", [](benchmark::State& state) {
     Paste(state, Window()->Input);

@@ -338,7 +338,8 @@ void TEdit::MoveCursor(std::size_t position, bool mark) {
 }
 
 void TEdit::setCursorPosition(int position) {
-  MoveCursor(static_cast<std::size_t>(std::clamp(position, 0, length())), false);
+  if (position > length()) return;  // as Qt's line edit: no move at all
+  MoveCursor(static_cast<std::size_t>(std::max(position, 0)), false);
 }
 
 void TEdit::setSelection(int start, int length) {
@@ -751,18 +752,18 @@ const TEdit::View& TEdit::Laid() const {
   return view;
 }
 
-int TEdit::ScrolledX(std::size_t position) const {
+int TEdit::ScrolledX(std::size_t position, int composed) const {
   const View& view = Laid();
   const QTextLine line = view.layout.lineAt(0);
   if (view.whole || (position >= view.from && position <= view.to))
-    return qRound(line.cursorToX(view.Index(position)) - view.lead_width + view.x0);
+    return qRound(line.cursorToX(view.Index(position) + composed) - view.lead_width + view.x0);
   return qRound(static_cast<qreal>(XOf(position)) / 64);
 }
 
 void TEdit::UpdateScroll() const {
   const QRect line = LineRect();
   int cursor_x = 0, width_used = 0;
-  const int preedit_cursor = preedit_.isEmpty() ? 0 : preedit_cursor_;
+  const int preedit_cursor = preedit_cursor_;
   if (text_.size() <= kWholeUpTo) {
     const QTextLine laid = Laid().layout.lineAt(0);
     cursor_x = qRound(laid.cursorToX(static_cast<int>(cursor_) + preedit_cursor));
@@ -824,7 +825,8 @@ QRect TEdit::cursorRect() const {
   const View& view = Laid();
   const QTextLine laid = view.layout.lineAt(0);
   const int cursor_width = style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this);
-  const int x = ScrolledX(cursor_) - hscroll_ + r.x() + kIndent;
+  // Where the caret shows: within an input method's text, where it says.
+  const int x = ScrolledX(cursor_, preedit_cursor_) - hscroll_ + r.x() + kIndent;
   const int top = line.y() - qRound(laid.ascent()) + fontMetrics().ascent();
   return QRect(x - 4, top + qRound(laid.y()), cursor_width + 9, qRound(laid.height()) + 1);
 }
@@ -880,8 +882,8 @@ void TEdit::paintEvent(QPaintEvent*) {
   }
   p.setPen(pal.text().color());
   view.layout.draw(&p, origin, selections, r);
-  if (cursor_visible_ && blink_on_ && !read_only_ && hasFocus()) {
-    const int at = view.Index(cursor_) + (preedit_.isEmpty() ? 0 : preedit_cursor_);
+  if (cursor_visible_ && blink_on_ && !hide_cursor_ && !read_only_ && hasFocus()) {
+    const int at = view.Index(cursor_) + preedit_cursor_;
     const int width = style()->pixelMetric(QStyle::PM_TextCursorWidth, &panel, this);
     if (view.whole) {
       view.layout.drawCursor(&p, origin, at, width);
@@ -1130,9 +1132,13 @@ void TEdit::inputMethodEvent(QInputMethodEvent* event) {
   }
   preedit_ = event->preeditString();
   preedit_cursor_ = static_cast<int>(preedit_.size());
+  hide_cursor_ = false;
   preedit_attributes_ = event->attributes();
   for (const QInputMethodEvent::Attribute& a : preedit_attributes_)
-    if (a.type == QInputMethodEvent::Cursor) preedit_cursor_ = a.start;
+    if (a.type == QInputMethodEvent::Cursor) {
+      preedit_cursor_ = a.start;
+      hide_cursor_ = a.length == 0;  // the input method shows its own
+    }
   ++version_;
   Told(old_cursor, old_anchor);
   updateMicroFocus();

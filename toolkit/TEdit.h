@@ -181,7 +181,9 @@ class TEdit : public QWidget {
   QRect LineRect() const;
   std::int64_t XOf(std::size_t position) const;
   std::size_t PositionAt(int x) const;  // x in the widget
-  int ScrolledX(std::size_t position) const;
+  // Where `position` lies on the line, `composed` characters into an input
+  // method's text there.
+  int ScrolledX(std::size_t position, int composed = 0) const;
   std::size_t WordStart(std::size_t from) const;
   std::size_t WordEnd(std::size_t from) const;
   bool IsSpace(std::size_t at) const;
@@ -207,7 +209,8 @@ class TEdit : public QWidget {
 
   // Input method composition, shown at the cursor.
   QString preedit_;
-  int preedit_cursor_ = 0;
+  int preedit_cursor_ = 0;  // from the cursor, where the caret shows
+  bool hide_cursor_ = false;
   QList<QInputMethodEvent::Attribute> preedit_attributes_;
 
   // The caret: shown while focused, blinking at the platform's rate.

@@ -3,10 +3,12 @@
 // the click positions of a plain QLineEdit drawing the whole line.
 #include <QApplication>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QStyleHints>
 #include <QTest>
+#include <QTextCharFormat>
 #include <QVBoxLayout>
 #include <limits>
 #include <string>
@@ -83,6 +85,20 @@ void Do(const QString& step, Box& box, int middle) {
     box.cursorWordForward(false);
   }
   if (step == "double click") QTest::mouseDClick(&box, Qt::LeftButton, {}, {box.width() / 2, 8});
+  // An input method's composition, underlined, with its own cursor; then
+  // what it commits.
+  if (step == "compose" || step == "commit") {
+    QTextCharFormat underlined;
+    underlined.setFontUnderline(true);
+    const QString preedit = step == "compose" ? QString("\u00e9t\u00e9") : QString();
+    QList<QInputMethodEvent::Attribute> attributes;
+    if (step == "compose")
+      attributes = {{QInputMethodEvent::TextFormat, 0, int(preedit.size()), underlined},
+                    {QInputMethodEvent::Cursor, 1, 1, QVariant()}};
+    QInputMethodEvent event(preedit, attributes);
+    if (step == "commit") event.setCommitString("\u00e9t\u00e9");
+    QApplication::sendEvent(&box, &event);
+  }
 }
 
 }  // namespace
@@ -150,7 +166,8 @@ class ViewTest : public QObject {
     const QStringList steps = {
         "end",         "home",         "middle",          "left 40",      "select in view",
         "select on",   "select all",   "click",           "drag back",    "type",
-        "back a word", "erase a word", "forward 2 words", "double click", "end again"};
+        "back a word", "erase a word", "forward 2 words", "double click", "middle",
+        "compose",     "commit",       "end again"};
     ours.Look();
     qt.Look();
     for (const QString& step : steps) {
