@@ -56,6 +56,9 @@ TForm1* Window() {
     Form1->SpinEdit1->SetValue(2);  // the setters: piece 2, and 2 to 3
     Form1->SpinEdit3->SetValue(2);
     Form1->SpinEdit9->SetValue(3);
+    // The justifies to the full width: a full box written back.
+    Form1->SpinEdit4->SetValue(static_cast<int>(TEdit::MaxLength));
+    Form1->SpinEdit5->SetValue(static_cast<int>(TEdit::MaxLength));
     // A failure is told here, not in a message box that waits for a click.
     Application->SetReporter([](const QString& title, const QString& message) {
       std::fprintf(stderr, "%s: %s\n", qPrintable(title), qPrintable(message));
