@@ -212,13 +212,16 @@ bool TEdit::Edit(std::size_t from, std::size_t to, std::string bytes, Kind kind)
 
   // One step for a word typed with the spaces after it, for a run of
   // deletions, for each paste or drop.
+  // A new edit ends what could be redone.
+  for (std::size_t i = done_; i < steps_.size(); ++i)
+    undo_bytes_ -= steps_[i].removed.size() + steps_[i].inserted.size();
   steps_.resize(done_);
   Step* last = open_ && !steps_.empty() ? &steps_.back() : nullptr;
   bool joined = false;
   if (last && last->kind == kind) {
     const std::size_t end = last->at + last->inserted.size();
-    if (kind == Kind::Typing && removed.empty() && from == end &&
-        !(last->inserted.back() == ' ' && bytes.front() != ' ')) {
+    if (kind == Kind::Typing && removed.empty() && from == end && !bytes.empty() &&
+        !last->inserted.empty() && !(last->inserted.back() == ' ' && bytes.front() != ' ')) {
       last->inserted += bytes;
       joined = true;
     } else if (kind == Kind::DeleteBack && bytes.empty() && to == last->at &&
@@ -1243,11 +1246,16 @@ void TEdit::StartDrag() {
   data->setText(selectedText());
   auto* drag = new QDrag(this);
   drag->setMimeData(data);
+  dragged_ = {First(), Last()};
   const Qt::DropAction action =
       drag->exec(read_only_ ? Qt::CopyAction : Qt::CopyAction | Qt::MoveAction);
-  if (action == Qt::MoveAction && !read_only_ && drag->target() != this && hasSelectedText()) {
+  const auto [first, last] = *dragged_;
+  dragged_.reset();
+  // Moved elsewhere: the text leaves the box. A move within it was done
+  // by the drop.
+  if (action == Qt::MoveAction && !read_only_ && drag->target() != this) {
     Separate();
-    Edit(First(), Last(), {}, Kind::Whole);
+    Edit(first, last, {}, Kind::Whole);
   }
 }
 
@@ -1258,12 +1266,9 @@ void TEdit::dragEnterEvent(QDragEnterEvent* event) {
 void TEdit::dragMoveEvent(QDragMoveEvent* event) {
   if (read_only_ || !event->mimeData()->hasFormat(QStringLiteral("text/plain"))) return;
   event->acceptProposedAction();
-  // The cursor shows where the drop goes; the selection stays for a move.
-  const std::size_t old_cursor = cursor_, old_anchor = anchor_;
-  cursor_ = PositionAt(event->position().toPoint().x());
-  if (event->source() != this) anchor_ = cursor_;
+  // The cursor shows where the drop goes.
+  MoveCursor(PositionAt(event->position().toPoint().x()), false);
   ShowCursor(true);
-  Told(old_cursor, old_anchor);
 }
 
 void TEdit::dragLeaveEvent(QDragLeaveEvent*) {
@@ -1281,10 +1286,10 @@ void TEdit::dropEvent(QDropEvent* event) {
   const std::string bytes = Bytes(text);
   event->acceptProposedAction();
   Separate();
-  if (event->source() == this && event->dropAction() == Qt::MoveAction && hasSelectedText()) {
+  if (event->source() == this && event->dropAction() == Qt::MoveAction && dragged_) {
     // A move within the box: the text leaves its place and arrives at the
-    // drop, as one step; a drop into the selection itself changes nothing.
-    const std::size_t first = First(), last = Last();
+    // drop, as one step; a drop into the dragged text itself changes nothing.
+    const auto [first, last] = *dragged_;
     if (at >= first && at <= last) {
       setSelection(static_cast<int>(first), static_cast<int>(last - first));
       return;
@@ -1297,7 +1302,7 @@ void TEdit::dropEvent(QDropEvent* event) {
       setSelection(static_cast<int>(lands), static_cast<int>(moved.size()));
     return;
   }
-  anchor_ = cursor_ = at;
+  MoveCursor(at, false);
   if (Edit(at, at, bytes, Kind::Whole) && event->source() == this)
     setSelection(static_cast<int>(at), static_cast<int>(bytes.size()));
   ShowCursor(hasFocus());

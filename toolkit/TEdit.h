@@ -17,6 +17,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "LineText.h"
@@ -221,6 +222,7 @@ class TEdit : public QWidget {
   QBasicTimer drag_wait_;
   QBasicTimer triple_click_;
   QPoint press_at_, double_click_at_;
+  std::optional<std::pair<std::size_t, std::size_t>> dragged_;  // while a drag from here runs
   // The box lost the focus only because its window was deactivated, so it
   // gets it back when the window is reactivated: keep the selection then.
   bool kept_focus_ = false;
