@@ -108,6 +108,19 @@ void Command(benchmark::State& state, TBitBtn* TForm1::*button, TEdit* TForm1::*
   }
 }
 
+// A full box's text set into Output, which is emptied, untimed, before
+// each run: the box's own share of a command that writes a full result.
+void SetText(benchmark::State& state) {
+  TForm1* form = Window();
+  const std::string text = Mumps::Translate(Subject(TEdit::MaxLength), "ABC", "123");
+  for (auto _ : state) {
+    state.PauseTiming();
+    form->Output->clear();
+    state.ResumeTiming();
+    form->Output->SetText(text);
+  }
+}
+
 // A result of half a full box set into the plain QLineEdit and repainted.
 void StockResult(benchmark::State& state) {
   QLineEdit* box = Stock(Window());
@@ -206,6 +219,7 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark(name.c_str(), Command, row.button, row.writes)->MinTime(1);
     benchmark::RegisterBenchmark((name + "~baseline").c_str(), StockResult)->MinTime(0.3);
   }
+  benchmark::RegisterBenchmark("SetText (full box)", SetText)->MinTime(1);
   benchmark::RegisterBenchmark("Keystroke (full box)", [](benchmark::State& state) {
     Keystroke(state, Window()->Input);
   })->MinTime(1);
