@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QTextCharFormat>
 #include <QVBoxLayout>
+#include <QtMath>
 #include <limits>
 #include <string>
 #include <type_traits>
@@ -176,9 +177,12 @@ class ViewTest : public QObject {
       QImage drawn = ours.Look();
       QImage expected = qt.Look();
       if (caretMayDiffer) {
+        // The caret's column, in the image's own pixels.
+        const qreal ratio = drawn.devicePixelRatio();
         const int x = ours.box->cursorRect().x() + 4;
         for (QImage* image : {&drawn, &expected})
-          for (int y = 0; y < image->height(); ++y) image->setPixel(x, y, 0);
+          for (int column = qFloor(x * ratio); column < qCeil((x + 1) * ratio); ++column)
+            for (int y = 0; y < image->height(); ++y) image->setPixel(column, y, 0);
       }
       QVERIFY2(drawn == expected, qPrintable(step));
       QVERIFY2(ours.box->cursorPosition() == qt.box->cursorPosition(), qPrintable(step));
