@@ -59,9 +59,13 @@ std::string LineText::Mid(std::size_t from, std::size_t length) const {
 }
 
 char LineText::At(std::size_t at) const {
-  char found = '\0';
-  Visit(at, at + 1, [&](std::size_t start, std::string_view bytes) { found = bytes[at - start]; });
-  return found;
+  if (at >= size_) return '\0';
+  // From the chunk last read: word moves and the like go byte by byte, and
+  // each step then costs nothing, however many chunks the text has.
+  while (at < near_start_) near_start_ -= chunks_[--near_].bytes.size();
+  while (at >= near_start_ + chunks_[near_].bytes.size())
+    near_start_ += chunks_[near_++].bytes.size();
+  return chunks_[near_].bytes[at - near_start_];
 }
 
 void LineText::Replace(std::size_t from, std::size_t length, std::string_view with) {
@@ -99,6 +103,7 @@ void LineText::Replace(std::size_t from, std::size_t length, std::string_view wi
   chunks_.insert(chunks_.begin() + static_cast<std::ptrdiff_t>(first),
                  std::make_move_iterator(made.begin()), std::make_move_iterator(made.end()));
   size_ = size_ - (to - from) + with.size();
+  near_ = near_start_ = 0;
 }
 
 std::int64_t LineText::X(std::size_t at) const {

@@ -81,6 +81,8 @@ class LineText {
   Widths widths_;
   std::vector<Chunk> chunks_;
   std::size_t size_ = 0;
+  // The chunk At last read, and where it starts.
+  mutable std::size_t near_ = 0, near_start_ = 0;
 };
 
 }  // namespace toolkit

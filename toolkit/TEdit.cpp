@@ -567,13 +567,13 @@ void TEdit::Measure() {
     setFont(plain);  // measured again, on the change
     return;
   }
-  measured_font_ = font();
+  const QFont measured = font();
   // Each character's advance, as a layout of them all gives it: with
   // neither shaping nor kerning, the same wherever the character stands.
   std::string every;
   for (int b = 0; b < 256; ++b) every += static_cast<char>(b);
   const QString shown = ShownText(every);
-  QTextLayout layout(shown, measured_font_);
+  QTextLayout layout(shown, measured);
   QTextOption option;
   option.setFlags(QTextOption::IncludeTrailingSpaces);
   option.setTextDirection(Qt::LeftToRight);
@@ -589,7 +589,7 @@ void TEdit::Measure() {
   widths.tab = Fixed(option.tabStopDistance() > 0 ? option.tabStopDistance() : 80);
   text_.SetWidths(widths);
   // A soft hyphen takes room only where it ends the line, once drawn.
-  QTextLayout hyphen(QString(QChar::SoftHyphen), measured_font_);
+  QTextLayout hyphen(QString(QChar::SoftHyphen), measured);
   hyphen.setTextOption(option);
   hyphen.beginLayout();
   const QTextLine alone = hyphen.createLine();
@@ -600,7 +600,7 @@ void TEdit::Measure() {
     const QChar ch = shown.at(b);
     const auto i = static_cast<std::size_t>(b);
     // The line's natural width takes in the ink of its last glyph.
-    QTextLayout last(QString(ch), measured_font_);
+    QTextLayout last(QString(ch), measured);
     last.setTextOption(option);
     last.beginLayout();
     const QTextLine laid = last.createLine();

@@ -228,7 +228,6 @@ class TEdit : public QWidget {
   bool kept_focus_ = false;
 
   // Measured per font.
-  QFont measured_font_;
   std::int64_t end_hyphen_ = 0;               // a soft hyphen at the end shows, and takes room
   std::array<std::int64_t, 256> overhang_{};  // how far a glyph that ends the line reaches past it
   mutable std::unique_ptr<View> view_;

@@ -75,6 +75,7 @@ class LineTextTest : public QObject {
       for (int probe = 0; probe < 20; ++probe) {
         const std::size_t at = pick(model.size() + 1);
         QCOMPARE(line.X(at), Slow(model, at, widths));
+        if (at < model.size()) QCOMPARE(line.At(at), model[at]);
         const std::int64_t x = line.X(at);
         // The position found at a place is the last one that lies there.
         std::size_t expected = at;
