@@ -1,5 +1,6 @@
 #include "Mumpsex.h"
 
+#include <QLocale>
 #include <initializer_list>
 #include <string>
 
@@ -14,11 +15,25 @@ namespace {
 // The setters and the justifiers can grow a text: asking for no more than a
 // box holds gets a refusal at once instead of a result the box would refuse.
 constexpr auto kBoxLimit = static_cast<std::int64_t>(TEdit::MaxLength);
+// A refused result, told in the boxes' terms: their characters are bytes,
+// and counts are grouped as the boxes' tool tips group them.
+QString Describe(const std::exception& failure) {
+  const auto* refusal = dynamic_cast<const Mumps::TooLong*>(&failure);
+  if (refusal == nullptr) return {};
+  const QLocale english(QLocale::English);
+  const QString length =
+      refusal->Length() == Mumps::TooLong::kBeyond
+          ? QStringLiteral("more than ") + english.toString(qulonglong{Mumps::TooLong::kBeyond - 1})
+          : english.toString(qulonglong{refusal->Length()});
+  return QStringLiteral("A result of %1 characters is longer than the limit of %2.")
+      .arg(length, english.toString(qulonglong{refusal->Limit()}));
+}
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) : TForm(parent) {
   setupUi(this);
   setWindowIcon(MainIcon());
+  Application->SetDescriber(Describe);
   // Bound after the layout has set every value, so that no change fires at start.
   Application->Bind(Btn1, &TBitBtn::clicked, this, &TForm1::Btn1Click);
   Application->Bind(BitBtn9, &TBitBtn::clicked, this, &TForm1::BitBtn9Click);

@@ -25,7 +25,7 @@
 #endif
 
 #include "TestValues.h"
-#include "mumpsex/Mumps.h"
+#include "mumpsex/Utf8.h"
 
 namespace {
 
@@ -469,6 +469,120 @@ void RegisterAll() {
   Register("JustifyR(2x)~plain", pad_right);
 }
 
+// ---- The UTF-8 forms, on mixed text ----
+
+// Words of ASCII, of Latin letters with accents (2 bytes), of CJK (3) and
+// emoji (4), a '^' between every few: about a fifth of the characters past
+// ASCII.
+const Text& Mixed(std::size_t size) {
+  static std::map<std::size_t, Text> made;
+  Text& t = made[size];
+  if (!t.s.empty()) return t;
+  const char* const words[] = {"the",    "record", "of",  "patient", "Müller", "café",  "naïve",
+                               "日本語", "東京",   "€12", "😀",       "data",   "field", "value"};
+  std::mt19937 rng(29);
+  while (t.s.size() < size) {
+    t.s += words[rng() % std::size(words)];
+    t.s += rng() % 4 == 0 ? '^' : ' ';
+  }
+  // Cut back to a character's end, so that the text is valid UTF-8.
+  t.s.resize(size);
+  while (!t.s.empty() && (static_cast<unsigned char>(t.s.back()) & 0xC0) == 0x80) t.s.pop_back();
+  if (!t.s.empty() && static_cast<unsigned char>(t.s.back()) >= 0xC0) t.s.pop_back();
+  t.pieces = static_cast<std::int64_t>(std::count(t.s.begin(), t.s.end(), '^')) + 1;
+  return t;
+}
+
+void RegisterMixed(const std::string& name, const Work& work) {
+  for (const auto& [label, size] : {std::pair{"1KiB", std::size_t{1} << 10},
+                                    {"1MiB", std::size_t{1} << 20},
+                                    {"64MiB", std::size_t{64} << 20}}) {
+    benchmark::RegisterBenchmark(
+        (name + "/mixed/" + label).c_str(), [work, size = size](benchmark::State& state) {
+          const Text& text = Mixed(size);
+          for (auto _ : state) work(text);
+          state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * size));
+        });
+  }
+}
+
+// Characters counted one lead byte at a time, as plain code counts them
+// (valid text only).
+std::int64_t PlainLength(std::string_view s) {
+  std::int64_t n = 0;
+  for (const char c : s) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return n;
+}
+
+// The byte offset after k characters, plain.
+std::size_t PlainSkip(std::string_view s, std::int64_t k) {
+  std::size_t at = 0;
+  for (; at < s.size() && k > 0; ++at)
+    if ((static_cast<unsigned char>(s[at + 1 < s.size() ? at + 1 : at]) & 0xC0) != 0x80 ||
+        at + 1 == s.size())
+      --k;
+  return at;
+}
+
+const std::string kFromCharacters = "éüï日€😀", kToCharacters = "eui*$:";
+
+void RegisterUtf8() {
+  RegisterMixed("Utf8::Length", [](const Text& t) { Keep(Mumps::Utf8::Length(t.s)); });
+  RegisterMixed("Utf8::Length~floor", [](const Text& t) { Read(t.s); });
+  RegisterMixed("Utf8::Length~plain", [](const Text& t) { Keep(PlainLength(t.s)); });
+
+  // Ten characters from the middle: the text is read up to there once.
+  RegisterMixed("Utf8::Extract(middle)", [](const Text& t) {
+    static std::map<const Text*, std::int64_t> middles;
+    auto [at, fresh] = middles.try_emplace(&t, 0);
+    if (fresh) at->second = Mumps::Utf8::Length(t.s) / 2;
+    Keep(Mumps::Utf8::Extract(t.s, at->second, at->second + 9));
+  });
+  RegisterMixed("Utf8::Extract(middle)~floor", [](const Text& t) {
+    Read(t.s.data(), t.s.size() / 2);
+    Result(10, std::string_view(t.s).substr(t.s.size() / 2, 10));
+  });
+  RegisterMixed("Utf8::Extract(middle)~plain", [](const Text& t) {
+    const std::int64_t middle = PlainLength(t.s) / 2;
+    const std::size_t begin = PlainSkip(t.s, middle - 1);
+    Keep(std::string(t.s.substr(begin, PlainSkip(std::string_view(t.s).substr(begin), 10))));
+  });
+
+  RegisterMixed("Utf8::Translate(non-ASCII)", [](const Text& t) {
+    Keep(Mumps::Utf8::Translate(t.s, kFromCharacters, kToCharacters));
+  });
+  RegisterMixed("Utf8::Translate(non-ASCII)~floor", [](const Text& t) {
+    Read(t.s);
+    Result(t.s.size(), t.s);
+  });
+  RegisterMixed("Utf8::Translate(non-ASCII)~plain", [](const Text& t) {
+    // Each character looked up in a map of the composed lists.
+    static const std::map<std::string, std::string> map = {{"é", "e"},  {"ü", "u"}, {"ï", "i"},
+                                                           {"日", "*"}, {"€", "$"}, {"😀", ":"}};
+    std::string out;
+    out.reserve(t.s.size());
+    for (std::size_t i = 0; i < t.s.size();) {
+      const auto b = static_cast<unsigned char>(t.s[i]);
+      const std::size_t n = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+      const std::string c = t.s.substr(i, n);
+      const auto it = map.find(c);
+      out += it == map.end() ? c : it->second;
+      i += n;
+    }
+    Keep(out);
+  });
+
+  // One ASCII delimiter: the byte functions' count, beside them.
+  RegisterMixed("Utf8::PieceCount", [](const Text& t) { Keep(Mumps::Utf8::PieceCount(t.s, "^")); });
+  RegisterMixed("Utf8::PieceCount~floor", [](const Text& t) { Read(t.s); });
+  RegisterMixed("Utf8::PieceCount~plain", [](const Text& t) { Keep(Mumps::PieceCount(t.s, "^")); });
+  RegisterMixed("Utf8::GetPiece(last)",
+                [](const Text& t) { Keep(Mumps::Utf8::GetPiece(t.s, "^", t.pieces)); });
+  RegisterMixed("Utf8::GetPiece(last)~floor", [](const Text& t) { Read(t.s); });
+  RegisterMixed("Utf8::Find(absent)", [](const Text& t) { Keep(Mumps::Utf8::Find(t.s, "ß@")); });
+  RegisterMixed("Utf8::Find(absent)~floor", [](const Text& t) { Read(t.s); });
+}
+
 }  // namespace
 
 // ---- Records, as an M engine is measured on them ----
@@ -591,6 +705,7 @@ const char* Compiler() {
 
 int main(int argc, char** argv) {
   RegisterAll();
+  RegisterUtf8();
   RegisterRecords();
   benchmark::AddCustomContext("kernel", Mumps::ActiveKernelName());
   benchmark::AddCustomContext("compiler", Compiler());

@@ -78,7 +78,10 @@ void TApplication::Guard(const std::function<void()>& work) {
 }
 
 void TApplication::ShowException(const std::exception& failure) {
-  if (reporter_) reporter_(Title(), GroupedCounts(QString::fromLocal8Bit(failure.what())));
+  if (!reporter_) return;
+  QString message = describer_ ? describer_(failure) : QString();
+  if (message.isEmpty()) message = GroupedCounts(QString::fromLocal8Bit(failure.what()));
+  reporter_(Title(), message);
 }
 
 TApplication::Reporter TApplication::SetReporter(Reporter reporter) {

@@ -17,6 +17,9 @@ class TApplication : public QApplication {
  public:
   // Shows a failure's message under the application's title.
   using Reporter = std::function<void(const QString& title, const QString& message)>;
+  // Words a failure for its report; an empty answer leaves it to the
+  // default, the failure's own message.
+  using Describer = std::function<QString(const std::exception& failure)>;
 
   TApplication(int& argc, char** argv);
   ~TApplication() override;
@@ -60,6 +63,9 @@ class TApplication : public QApplication {
   // Replaces the reporter (tests use this to avoid a modal box); returns the old one.
   Reporter SetReporter(Reporter reporter);
 
+  // Sets how the application words the failures it knows of.
+  void SetDescriber(Describer describer) { describer_ = std::move(describer); }
+
   // A last line for exceptions thrown by the toolkit's own event handling.
   bool notify(QObject* receiver, QEvent* event) override;
 
@@ -83,6 +89,7 @@ class TApplication : public QApplication {
   QElapsedTimer clock_;
   bool late_key_ = false;
   Reporter reporter_;
+  Describer describer_;
   QPointer<QWidget> main_form_;
   std::function<void()> forget_form_;
 };

@@ -12,6 +12,7 @@
 
 #include "mumpsex/internal/find.h"
 #include "mumpsex/internal/simd.h"
+#include "scan/Characters.h"
 #include "scan/Kernels.h"
 
 namespace Mumps::detail {
@@ -88,6 +89,41 @@ class Delimiters {
   std::string_view d_;
   Needle needle_;
 };
+
+// Walks the non-overlapping occurrences of a delimiter that begin and end
+// where characters of the UTF-8 text do: a Delimiters for a delimiter whose
+// bytes are not all whole characters, which could match part of one.
+class CharacterDelimiters {
+ public:
+  CharacterDelimiters(std::string_view text, std::string_view delim)
+      : s_(text), d_(delim), needle_(delim.size() > 1 ? delim : std::string_view()) {}
+
+  std::uint64_t Count() const;
+  std::size_t Nth(std::size_t from, std::uint64_t k, std::uint64_t* found) const;
+  std::size_t Width() const { return d_.size(); }
+  // The first occurrence at or after `from`, npos if none.
+  std::size_t Next(std::size_t from) const;
+
+ private:
+  std::string_view s_;
+  std::string_view d_;
+  Needle needle_;
+};
+
+// The characters of [p, p + n), a UTF-8 text.
+inline std::size_t CountCharacters(const char* p, std::size_t n) {
+  return K().utf8_count(p, n);
+}
+inline std::size_t CountCharacters(std::string_view s) {
+  return K().utf8_count(s.data(), s.size());
+}
+
+// The place in s after k characters from `from`, where one begins; s.size()
+// when fewer follow.
+inline std::size_t SkipCharacters(std::string_view s, std::size_t from, std::uint64_t k) {
+  if (k == 0) return from;
+  return from + K().utf8_skip(s.data() + from, s.size() - from, k);
+}
 
 }  // namespace Mumps::detail
 

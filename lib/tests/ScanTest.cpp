@@ -16,6 +16,7 @@
 #include <unistd.h>
 #endif
 
+#include "EveryKernel.h"
 #include "Scan.h"
 #include "mumpsex/Mumps.h"
 
@@ -26,17 +27,8 @@ namespace {
 constexpr std::size_t kWidest = 64;  // the AVX-512 maps' blocks
 constexpr std::size_t kLongest = 3 * kWidest + 1;
 
-class ScanKernel : public testing::TestWithParam<Kernel> {
+class ScanKernel : public EveryKernel {
  protected:
-  void SetUp() override {
-    if (!KernelSupported(GetParam()))
-      GTEST_SKIP() << "this processor lacks " << KernelName(GetParam());
-    before_ = ActiveKernel();
-    UseKernel(GetParam());
-  }
-  void TearDown() override {
-    if (KernelSupported(GetParam())) UseKernel(before_);
-  }
 
   // A text of `n` bytes at `align` past a 64-byte boundary, with the bytes
   // around it set to `c` so that reading outside it shows.
@@ -55,7 +47,6 @@ class ScanKernel : public testing::TestWithParam<Kernel> {
   }
 
  private:
-  Kernel before_ = Kernel::Scalar;
   std::vector<char> buffer_;
 };
 
@@ -311,6 +302,153 @@ TEST_P(ScanKernel, StreamsLongMapsPastTheCaches) {
   }
 }
 
+// Pieces of UTF-8 texts: characters of every length, a surrogate's bytes,
+// and what is not well formed (stray continuations, cut sequences,
+// overlong forms, code points past U+10FFFF, bytes no sequence begins).
+const std::string kUtf8Pieces[] = {"a",
+                                   "^",
+                                   " ",
+                                   "\xC3\xA9",
+                                   "\xE2\x82\xAC",
+                                   "\xF0\x9F\x98\x80",
+                                   "\xED\xA0\x80",
+                                   "\xE0\xA0\x80",
+                                   "\xF4\x8F\xBF\xBF",
+                                   "\x80",
+                                   "\xBF",
+                                   "\xC0\x80",
+                                   "\xC1",
+                                   "\xC3",
+                                   "\xE2\x82",
+                                   "\xF0\x9F\x98",
+                                   "\xE0\x80\x80",
+                                   "\xED\x9F",
+                                   "\xF0\x80\x80\x80",
+                                   "\xF4\x90\x80\x80",
+                                   "\xF5\x80",
+                                   "\xFF"};
+
+// A text of about n bytes from those pieces; `broken` in 100 of them not
+// well formed.
+std::string Utf8Text(std::mt19937& rng, std::size_t n, int broken) {
+  std::string s;
+  while (s.size() < n) {
+    const bool bad = static_cast<int>(rng() % 100) < broken;
+    const std::size_t k = bad ? 9 + rng() % 13 : rng() % 9;
+    s += kUtf8Pieces[k];
+  }
+  return s;
+}
+
+TEST_P(ScanKernel, CountsAndSkipsUtf8CharactersAsTheWalkDoes) {
+  for (const int broken : {0, 1, 30}) {
+    for (std::size_t n = 0; n <= 300; n += n < 140 ? 1 : 7) {
+      const std::string text = Utf8Text(rng_, n, broken);
+      for (std::size_t align = 0; align < kWidest; align += 13) {
+        const std::string_view s = Place(text, align, '\x80');
+        const std::size_t count = utf8::CountWalked(s.data(), s.size());
+        ASSERT_EQ(K().utf8_count(s.data(), s.size()), count)
+            << s.size() << " bytes, " << broken << "% broken, at " << align;
+        for (std::uint64_t k = 0; k <= count + 1; ++k) {
+          ASSERT_EQ(K().utf8_skip(s.data(), s.size(), k), utf8::SkipWalked(s.data(), s.size(), k))
+              << s.size() << " bytes, " << broken << "% broken, at " << align << ", k " << k;
+        }
+      }
+    }
+  }
+  // Each fault alone in well-formed text, after each kind of character, at
+  // every place across a block's end: a check that misses one kind of
+  // fault miscounts only where nothing else sends the block to the walk.
+  std::string filler;
+  for (std::size_t i = 0; filler.size() < 200; ++i) filler += kUtf8Pieces[i * 5 % 9];
+  for (std::size_t before = 0; before < 9; ++before) {
+    for (std::size_t fault = 9; fault < std::size(kUtf8Pieces); ++fault) {
+      for (std::size_t at = 40; at < 140; ++at) {
+        std::string text = filler.substr(0, at);
+        // Cut back to a character's start, so that only the fault is one.
+        while (!text.empty() && utf8::Continuation(static_cast<unsigned char>(text.back())))
+          text.pop_back();
+        if (!text.empty() && static_cast<unsigned char>(text.back()) >= 0xC0) text.pop_back();
+        // Then more of it, or ASCII alone, which the checks pass over quickly.
+        text += kUtf8Pieces[before] + kUtf8Pieces[fault] +
+                (at % 2 ? "abc" + filler.substr(0, 90) : std::string(90, 'a'));
+        const std::size_t count = utf8::CountWalked(text.data(), text.size());
+        ASSERT_EQ(K().utf8_count(text.data(), text.size()), count)
+            << testing::PrintToString(kUtf8Pieces[before] + kUtf8Pieces[fault]) << " at " << at;
+        for (const std::uint64_t k : {count / 2, count - 2})
+          ASSERT_EQ(K().utf8_skip(text.data(), text.size(), k),
+                    utf8::SkipWalked(text.data(), text.size(), k))
+              << testing::PrintToString(kUtf8Pieces[before] + kUtf8Pieces[fault]) << " at " << at
+              << ", k " << k;
+      }
+    }
+  }
+  // Long texts, where a fault far from the start shifts every count after it.
+  for (const int broken : {0, 1}) {
+    const std::string text = Utf8Text(rng_, 20000, broken);
+    const std::size_t count = utf8::CountWalked(text.data(), text.size());
+    ASSERT_EQ(K().utf8_count(text.data(), text.size()), count);
+    for (std::uint64_t k = 0; k <= count + 1; k += 1 + k / 3)
+      ASSERT_EQ(K().utf8_skip(text.data(), text.size(), k),
+                utf8::SkipWalked(text.data(), text.size(), k))
+          << "k " << k;
+  }
+}
+
+// A map of characters built by hand, as Translate.cpp builds one: each
+// pair is a character and what it becomes ("" to delete it).
+struct HandMap {
+  std::vector<CharMap::Slot> slots = std::vector<CharMap::Slot>(64);
+  CharMap map;
+  explicit HandMap(const std::vector<std::pair<std::string, std::string>>& pairs) {
+    map.slots = slots.data();
+    map.shift = 32 - 6;
+    auto key = [](const std::string& c) {
+      std::uint32_t k = 0;
+      for (std::size_t i = 0; i < c.size(); ++i)
+        k |= std::uint32_t{static_cast<unsigned char>(c[i])} << (8 * i);
+      return k;
+    };
+    for (const auto& [from, to] : pairs) {
+      std::uint32_t at = (key(from) * 0x9E3779B1u) >> map.shift;
+      while (slots[at].length != 0) at = (at + 1) & 63;
+      slots[at] = {key(from), key(to), static_cast<unsigned char>(from.size()),
+                   static_cast<unsigned char>(to.size())};
+      const auto b = static_cast<unsigned char>(from[0]);
+      map.first.Add(b);
+      if (from.size() == 1 && b >= 0x80) {
+        map.exact.Add(b);
+        map.any_exact = true;
+      }
+    }
+  }
+};
+
+TEST_P(ScanKernel, MapsCharactersAsThePlainCodeDoes) {
+  const HandMap maps[] = {
+      HandMap({{"é", "e"}, {"日", "😀"}, {"😀", ""}, {"a", "€"}}),
+      HandMap({{"\xC3", "X"}, {"\x80", "Y"}, {"é", "\xC3\xA9"}}),  // lone bytes: read exactly
+      HandMap({{"\xF5", ""}, {"^", "\xF0\x9F\x98\x80"}, {std::string(1, '\0'), "0"}}),
+  };
+  for (const HandMap& m : maps) {
+    for (const int broken : {0, 20}) {
+      for (std::size_t n = 0; n <= 300; n += n < 140 ? 1 : 7) {
+        const std::string text = Utf8Text(rng_, n, broken) + std::string(rng_() % 2, '\0');
+        for (std::size_t align = 0; align < kWidest; align += 21) {
+          const std::string_view s = Place(text, align, '\xC3');
+          const std::size_t length = Utf8MapScalar(m.map, s.data(), s.size(), nullptr);
+          ASSERT_EQ(K().utf8_map(m.map, s.data(), s.size(), nullptr), length);
+          std::string want(length + CharMap::kSpare, '?'), got(length + CharMap::kSpare, '?');
+          ASSERT_EQ(Utf8MapScalar(m.map, s.data(), s.size(), want.data()), length);
+          ASSERT_EQ(K().utf8_map(m.map, s.data(), s.size(), got.data()), length);
+          ASSERT_EQ(got.substr(0, length), want.substr(0, length))
+              << testing::PrintToString(std::string(s)) << " at " << align;
+        }
+      }
+    }
+  }
+}
+
 #if defined(__unix__)
 // Two pages, one of them inaccessible: a text against the boundary between
 // them faults at the first byte read past its end, or before its start.
@@ -370,6 +508,23 @@ TEST_P(ScanKernel, ReadsAndWritesNothingPastEitherEndOfTheText) {
         ASSERT_EQ(FindText(s, Needle(at_the_end), 0), s.find(at_the_end)) << "needle " << size;
         ASSERT_EQ(FindText(s, Needle(std::string(size, 'z')), 0), npos) << "needle " << size;
       }
+      // The UTF-8 scans, on a text that ends inside a sequence.
+      {
+        std::string chars = Utf8Text(rng_, n, 5).substr(0, n);
+        if (n > 0) chars.back() = '\xE2';
+        std::memcpy(p, chars.data(), n);
+        const std::size_t count = utf8::CountWalked(p, n);
+        ASSERT_EQ(K().utf8_count(p, n), count);
+        for (const std::uint64_t k :
+             {std::uint64_t{1}, std::uint64_t{count / 2}, std::uint64_t{count}})
+          ASSERT_EQ(K().utf8_skip(p, n, k), utf8::SkipWalked(p, n, k)) << "k " << k;
+        const HandMap m({{"€", "e"}, {"\xE2", "x"}});
+        std::string want(n * 4 + CharMap::kSpare, '?'), got(n * 4 + CharMap::kSpare, '?');
+        const std::size_t length = Utf8MapScalar(m.map, p, n, want.data());
+        ASSERT_EQ(K().utf8_map(m.map, p, n, got.data()), length);
+        ASSERT_EQ(got.substr(0, length), want.substr(0, length));
+        std::memcpy(p, text.data(), n);
+      }
       for (const Table& t : tables) {
         const ByteMap map = MapOf(t);
         auto* out = reinterpret_cast<unsigned char*>(out_fence.Place(n, at_end));
@@ -408,12 +563,7 @@ TEST_P(ScanKernel, LibraryAgreesAcrossKernels) {
   EXPECT_EQ(n, Mumps::PieceCount(text, "^"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Kernels, ScanKernel, testing::ValuesIn(kAllKernels),
-                         [](const testing::TestParamInfo<Kernel>& info) {
-                           std::string name = KernelName(info.param);
-                           name.erase(std::remove(name.begin(), name.end(), '-'), name.end());
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Kernels, ScanKernel, EveryKernelValues(), EveryKernelName);
 
 // The filter's two places: the rarest byte's first, then the first of the
 // rarest other value, so that a delimiter at both ends of a needle or a

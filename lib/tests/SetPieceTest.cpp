@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -83,36 +84,43 @@ TEST(SetPieces, RefusesResultsPastTheLimitWithoutAllocatingThem) {
   struct Huge {
     std::string d;
     std::int64_t n;
-    std::string length;  // as the message must give it
+    std::uint64_t length;  // as the refusal must give it
   } cases[] = {
-      {"^", 2147483647, "2147483673"},       // 34 + 2147483638 + 1
-      {"^", kMax64, "9223372036854775833"},  // does not wrap
-      {"::", std::int64_t{1} << 62, "9223372036854775841"},
-      {"::", kMax64, "more than 18446744073709551614"},
+      {"^", 2147483647, 2147483673u},       // 34 + 2147483638 + 1
+      {"^", kMax64, 9223372036854775833u},  // does not wrap
+      {"::", std::int64_t{1} << 62, 9223372036854775841u},
+      {"::", kMax64, TooLong::kBeyond},
   };
   for (const Huge& c : cases) {
     SCOPED_TRACE(c.d + " " + std::to_string(c.n));
-    std::string message;
+    std::optional<TooLong> refusal;
     probe::Arm();
     try {
       (void)SetPiece(S, c.d, c.n, "X");
-    } catch (const std::length_error& error) {
-      message = error.what();
+    } catch (const TooLong& error) {
+      refusal = error;
     }
     EXPECT_LT(probe::Disarm(), std::size_t{4096});
-    ASSERT_FALSE(message.empty()) << "not refused";
-    EXPECT_NE(message.find(c.length), std::string::npos) << message;
-    EXPECT_NE(message.find("2147483647"), std::string::npos) << message;
+    ASSERT_TRUE(refusal) << "not refused";
+    EXPECT_EQ(refusal->Length(), c.length);
+    EXPECT_EQ(refusal->Limit(), 2147483647u);
   }
-  // A caller's lower limit is kept to the character.
+  // A caller's lower limit is kept to the character, and the message says both.
   EXPECT_EQ(SetPiece("A", "^", 3, "Z", 4), "A^^Z");
   try {
     (void)SetPiece("A", "^", 3, "ZZ", 4);
     ADD_FAILURE() << "not refused";
-  } catch (const std::length_error& error) {
-    EXPECT_NE(std::string(error.what()).find("5 characters is longer than the limit of 4"),
-              std::string::npos)
-        << error.what();
+  } catch (const TooLong& error) {
+    EXPECT_EQ(error.Length(), 5u);
+    EXPECT_EQ(error.Limit(), 4u);
+    EXPECT_STREQ(error.what(), "A result of 5 bytes is longer than the limit of 4 bytes.");
+  }
+  try {
+    (void)SetPiece(S, "::", kMax64, "X");
+  } catch (const std::length_error& error) {  // what TooLong is
+    EXPECT_STREQ(error.what(),
+                 "A result of more than 18446744073709551614 bytes is longer than the limit of "
+                 "2147483647 bytes.");
   }
   EXPECT_THROW((void)SetPieces(S, "^", 0, 0, "", 34), std::length_error);  // '^' + S is 35
   EXPECT_EQ(SetPieces(S, "^", 0, 0, "", 35), "^" + S);

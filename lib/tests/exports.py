@@ -44,6 +44,11 @@ def main():
     want, classes = declared(include)
     have = exported(library)
     def wanted(name):
+        # A class exported whole brings its members, and its type information
+        # and virtual table, which catching its exceptions needs.
+        for prefix in ("typeinfo for ", "typeinfo name for ", "vtable for "):
+            if name.startswith(prefix) and name[len(prefix):] in classes:
+                return True
         return name in want or any(name.startswith(c + "::") for c in classes)
     for name in sorted(have):
         print(("  " if wanted(name) else "! ") + name)

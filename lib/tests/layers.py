@@ -2,8 +2,8 @@
 """Draws how the library's files include one another, layer by layer, and
 fails on an include that runs back up: the kernels below the functions that
 use them, the functions below the interface, and the interface's internal
-headers below it all. Only src/Mumps.cpp, which implements the interface,
-includes the public header.
+headers below it all. Only the function files, which implement the
+interface, include the public headers.
 
 Usage: layers.py LIB_DIR
 """
@@ -15,9 +15,9 @@ import sys
 LAYERS = [
     ("interface internals", lambda p: p.startswith("include/mumpsex/internal/")),
     ("kernels and dispatch", lambda p: p.startswith("src/scan/")),
-    ("scans over the kernels", lambda p: p in ("src/Scan.h", "src/Search.cpp")),
-    ("the interface", lambda p: p == "include/mumpsex/Mumps.h"),
-    ("the functions", lambda p: p == "src/Mumps.cpp"),
+    ("scans over the kernels", lambda p: p in ("src/Scan.h", "src/Scan.cpp")),
+    ("the interface", lambda p: p in ("include/mumpsex/Mumps.h", "include/mumpsex/Utf8.h")),
+    ("the functions", lambda p: p.startswith("src/") and "/" not in p[len("src/"):]),
 ]
 
 
@@ -31,7 +31,7 @@ def layer(path):
 def main():
     lib = pathlib.Path(sys.argv[1])
     files = sorted(str(p.relative_to(lib)) for p in lib.rglob("*")
-                   if p.suffix in (".h", ".cpp") and not str(p.relative_to(lib)).startswith("tests/"))
+                   if p.suffix in (".h", ".cpp", ".inl") and not str(p.relative_to(lib)).startswith("tests/"))
     include = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
     faults = []
     for rank, (name, _) in enumerate(LAYERS):

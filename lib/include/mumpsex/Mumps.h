@@ -14,6 +14,9 @@
 //   Mumps::GetPiece(s, "^", 2);        // "DEF"
 //   Mumps::PieceCount(s, "^");         // 3
 //   Mumps::GetPieces(s, "^", 2, 3);    // "DEF^GHI"
+//
+// The same functions counted in the characters of UTF-8 texts are in
+// <mumpsex/Utf8.h>, in namespace Mumps::Utf8.
 #ifndef MUMPS_MUMPS_H
 #define MUMPS_MUMPS_H
 
@@ -23,7 +26,7 @@
 
 // The library's version: MUMPS_VERSION is major * 10000 + minor * 100 + patch.
 #define MUMPS_VERSION_MAJOR 1
-#define MUMPS_VERSION_MINOR 1
+#define MUMPS_VERSION_MINOR 2
 #define MUMPS_VERSION_PATCH 0
 #define MUMPS_VERSION \
   (MUMPS_VERSION_MAJOR * 10000 + MUMPS_VERSION_MINOR * 100 + MUMPS_VERSION_PATCH)
@@ -31,6 +34,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,12 +46,34 @@
 namespace Mumps {
 
 // The longest text a function returns: positions in it fit a signed 32-bit
-// integer. A longer result is refused with std::length_error before any of it
-// is allocated. The functions whose results can grow take a lower Limit too,
+// integer. A longer result is refused with TooLong before any of it is
+// allocated. The functions whose results can grow take a lower Limit too,
 // for a caller that cannot use more (a box that holds so many characters).
 // Views into S (GetPieceView, GetPiecesView, Pieces) allocate nothing and
 // are not limited.
 inline constexpr std::int64_t MaxTextLength = 2147483647;
+
+// The refusal of a result longer than its limit, the only failure of the
+// library's own: the length the result would have had and the limit it
+// passed, both in bytes, for a caller to word its own message.
+//   try { Mumps::JustifyL("ABC", 10, 5); }
+//   catch (const Mumps::TooLong& e) { e.Length() == 10;  e.Limit() == 5; }
+class MUMPS_API TooLong : public std::length_error {
+ public:
+  // Length() of kBeyond stands for any length past what 64 bits count.
+  static constexpr std::uint64_t kBeyond = ~std::uint64_t{0};
+
+  TooLong(std::uint64_t length, std::uint64_t limit);
+  TooLong(const TooLong&) = default;
+  TooLong& operator=(const TooLong&) = default;
+  ~TooLong() override;
+
+  std::uint64_t Length() const noexcept { return length_; }
+  std::uint64_t Limit() const noexcept { return limit_; }
+
+ private:
+  std::uint64_t length_, limit_;
+};
 
 // Characters S[Index .. Index + Count - 1], 1-based. An Index below 1 counts
 // as 1 without shortening Count; a Count past the end is cut at the end; an
@@ -115,6 +141,12 @@ class MUMPS_API PieceIndex {
     const std::size_t end = Last == count_ ? s_.size() : Delimiter(Last - 1);
     return {s_.data() + begin, end - begin};
   }
+
+ protected:
+  // The index Utf8::PieceIndex builds: Delim matched only where it begins
+  // and ends at characters of S.
+  struct Characters {};
+  PieceIndex(std::string_view S, std::string_view Delim, Characters);
 
  private:
   static constexpr std::size_t kInline = 32;
@@ -191,7 +223,7 @@ inline PieceRange Pieces(std::string_view S, std::string_view Delim) {
 //   one of "A^B^" drops the final empty piece with its delimiter ("A^X").
 //   A Last below First is not corrected, so the pieces after Last follow
 //   Value even when they repeat it ("A^B^C", "^", 2, 1, "X" gives "A^X^B^C").
-// Throws std::length_error when the result would be longer than Limit (or
+// Throws TooLong when the result would be longer than Limit (or
 // MaxTextLength, if lower), before building it.
 //   SetPieces("A^B^C^D", "^", 2, 3, "X") == "A^X^D"
 MUMPS_API std::string SetPieces(std::string_view S, std::string_view Delim, std::int64_t First,
@@ -264,7 +296,7 @@ MUMPS_API std::string Translate(std::string_view S, std::string_view FromChars,
 class MUMPS_API Translation {
  public:
   Translation(std::string_view FromChars, std::string_view ToChars);
-  // The translated text. Throws std::length_error as Translate does.
+  // The translated text. Throws TooLong as Translate does.
   std::string Apply(std::string_view S) const;
   // The same done to S itself, in its own storage; on a refusal S is left
   // as it was.
@@ -281,7 +313,7 @@ class MUMPS_API Translation {
 // S padded on the left with spaces to Width: SetPiece("", " ",
 // Width - Length(S) + 1, S). Width - Length(S) spaces and S when Width is
 // larger than Length(S), S itself when equal, "" when smaller.
-// Throws std::length_error when the result would be longer than Limit (or
+// Throws TooLong when the result would be longer than Limit (or
 // MaxTextLength, if lower), before building it.
 //   JustifyL("ABC", 5) == "  ABC";  JustifyL("ABC", 2) == ""
 MUMPS_API std::string JustifyL(std::string_view S, std::int64_t Width,
@@ -292,7 +324,7 @@ MUMPS_API std::string JustifyL(std::string_view S, std::int64_t Width,
 // S and Width - Length(S) spaces when Width is larger, "" when equal, a space
 // and S when one less, "" below that. With spaces in S, a Width that does not
 // lengthen S empties one of its space-separated pieces instead.
-// Throws std::length_error as JustifyL does.
+// Throws TooLong as JustifyL does.
 //   JustifyR("ABC", 5) == "ABC  ";  JustifyR("ABC", 2) == " ABC";  JustifyR("A B", 4) == "A "
 MUMPS_API std::string JustifyR(std::string_view S, std::int64_t Width,
                                std::int64_t Limit = MaxTextLength);
@@ -319,6 +351,36 @@ inline void JustifyLTo(std::string& Out, std::string_view S, std::int64_t Width,
                        std::int64_t Limit = MaxTextLength);
 MUMPS_API void JustifyRTo(std::string& Out, std::string_view S, std::int64_t Width,
                           std::int64_t Limit = MaxTextLength);
+
+// Storage a caller keeps its results in (a Python bytes, an SQLite or a
+// PostgreSQL value), for the Into forms below: room(owner, size) gives room
+// for size bytes, or null when there is none, and the function then writes
+// nothing and returns 0.
+struct Storage {
+  char* (*room)(void* owner, std::size_t size);
+  void* owner;
+};
+
+// SetPieces, Translate, JustifyL and JustifyR written into the caller's
+// storage, so that a binding's result is written once, where it stays. Each
+// refuses as its copying form does, then asks Out for room once, for at
+// least the result's length (exactly it, but for a Translate that deletes),
+// writes the result there and returns its length.
+// Cost: the copying form's, without its allocation.
+//   char buffer[8];
+//   const Storage out{[](void* b, std::size_t n) { return n <= 8 ? static_cast<char*>(b) : nullptr;
+//   },
+//                     buffer};
+//   std::size_t n = JustifyLInto(out, "ABC", 5);  // n == 5, buffer begins "  ABC"
+MUMPS_API std::size_t SetPiecesInto(const Storage& Out, std::string_view S, std::string_view Delim,
+                                    std::int64_t First, std::int64_t Last, std::string_view Value,
+                                    std::int64_t Limit = MaxTextLength);
+MUMPS_API std::size_t TranslateInto(const Storage& Out, std::string_view S,
+                                    std::string_view FromChars, std::string_view ToChars);
+MUMPS_API std::size_t JustifyLInto(const Storage& Out, std::string_view S, std::int64_t Width,
+                                   std::int64_t Limit = MaxTextLength);
+MUMPS_API std::size_t JustifyRInto(const Storage& Out, std::string_view S, std::int64_t Width,
+                                   std::int64_t Limit = MaxTextLength);
 
 // The scan kernels the functions run on, by name: "scalar", "sse2", "avx2",
 // "avx2-bmi2", "avx512" or "neon". The best this processor has, unless the

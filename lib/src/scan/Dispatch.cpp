@@ -116,14 +116,19 @@ auto Resolve(Args... args) {
 }  // namespace
 
 const Kernels kResolving = {
-    Resolve<&Kernels::count, const char*, std::size_t, char>,
-    Resolve<&Kernels::find, const char*, std::size_t, const Needle&, std::size_t>,
-    Resolve<&Kernels::find_short, const char*, std::size_t, const Needle&, std::size_t>,
-    Resolve<&Kernels::nth, const char*, std::size_t, char, std::uint64_t, std::uint64_t*>,
-    Resolve<&Kernels::mask64, const char*, char>,
-    Resolve<&Kernels::map, const ByteMap&, const unsigned char*, std::size_t, unsigned char*>,
-    Resolve<&Kernels::map_delete, const ByteMap&, const unsigned char*, std::size_t,
-            unsigned char*>,
+    .count = Resolve<&Kernels::count, const char*, std::size_t, char>,
+    .find = Resolve<&Kernels::find, const char*, std::size_t, const Needle&, std::size_t>,
+    .find_short =
+        Resolve<&Kernels::find_short, const char*, std::size_t, const Needle&, std::size_t>,
+    .nth = Resolve<&Kernels::nth, const char*, std::size_t, char, std::uint64_t, std::uint64_t*>,
+    .mask64 = Resolve<&Kernels::mask64, const char*, char>,
+    .map =
+        Resolve<&Kernels::map, const ByteMap&, const unsigned char*, std::size_t, unsigned char*>,
+    .map_delete = Resolve<&Kernels::map_delete, const ByteMap&, const unsigned char*, std::size_t,
+                          unsigned char*>,
+    .utf8_count = Resolve<&Kernels::utf8_count, const char*, std::size_t>,
+    .utf8_skip = Resolve<&Kernels::utf8_skip, const char*, std::size_t, std::uint64_t>,
+    .utf8_map = Resolve<&Kernels::utf8_map, const CharMap&, const char*, std::size_t, char*>,
 };
 
 // Constant-initialised, so calls made while other globals are being

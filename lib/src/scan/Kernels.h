@@ -69,6 +69,58 @@ struct ByteMap {
   void Finish();
 };
 
+// A set of byte values: the first bytes of the characters a UTF-8
+// translation changes. For byte b, bit (b >> 4) & 7 of rows[b >> 7][b & 15],
+// the nibble tables the SIMD kernels look up, and bit b & 63 of
+// bits[b >> 6] for plain code.
+struct ByteSet {
+  alignas(16) unsigned char rows[2][16] = {};
+  std::uint64_t bits[4] = {};
+
+  void Add(unsigned char b) {
+    rows[b >> 7][b & 15] = static_cast<unsigned char>(rows[b >> 7][b & 15] | 1u << ((b >> 4) & 7));
+    bits[b >> 6] |= std::uint64_t{1} << (b & 63);
+  }
+  bool Has(unsigned char b) const { return (bits[b >> 6] >> (b & 63) & 1) != 0; }
+};
+
+// A translation of UTF-8 characters as the kernels apply it (Translate.cpp
+// composes it): the characters that change, by their bytes, the first in
+// the low byte. A key of several bytes is a well-formed sequence, whose
+// bytes match only where that character is; a key of one byte past ASCII
+// stands for a byte that is a character alone, which the kernels check.
+struct CharMap {
+  struct Slot {
+    std::uint32_t key = 0, to = 0;  // to: what the character becomes
+    unsigned char length = 0;       // of the key; 0 for an empty slot
+    unsigned char to_length = 0;    // 0: the character goes
+  };
+  // The bytes past a result that the kernels may write over.
+  static constexpr std::size_t kSpare = 64;
+
+  ByteSet first;  // the bytes that begin a key
+  ByteSet exact;  // those whose keys need the character read exactly
+  bool any_exact = false;
+  const Slot* slots = nullptr;  // open addressing, a power of two of them
+  unsigned shift = 32;          // 32 - log2 of their number
+
+  // The slot of a key, or null. The table is kept four times the keys, so
+  // that a key's own slot, tested without a branch, answers most lookups.
+  const Slot* Find(std::uint32_t key, std::size_t length) const {
+    std::uint32_t at = (key * 0x9E3779B1u) >> shift;
+    const Slot* slot = &slots[at];
+    const bool hit = slot->key == key && slot->length == length;
+    if (hit || slot->length == 0) [[likely]]
+      return hit ? slot : nullptr;
+    const std::uint32_t last = (1u << (32 - shift)) - 1;
+    for (at = (at + 1) & last;; at = (at + 1) & last) {
+      slot = &slots[at];
+      if (slot->length == 0) return nullptr;
+      if (slot->key == key && slot->length == length) return slot;
+    }
+  }
+};
+
 struct Kernels {
   std::size_t (*count)(const char* p, std::size_t n, char c);
   // Leftmost occurrence of the needle starting in [from, size - needle size].
@@ -85,6 +137,16 @@ struct Kernels {
   // The mapped bytes that are not deleted, in order; returns how many.
   std::size_t (*map_delete)(const ByteMap& map, const unsigned char* in, std::size_t n,
                             unsigned char* out);
+  // Characters of the UTF-8 text [p, p + n), by the rule of Characters.h.
+  std::size_t (*utf8_count)(const char* p, std::size_t n);
+  // The place in [p, p + n) after its first k characters; n when it has no
+  // more than k.
+  std::size_t (*utf8_skip)(const char* p, std::size_t n, std::uint64_t k);
+  // The UTF-8 text [in, in + n) through the map, written at out, which has
+  // room for the result and CharMap::kSpare bytes more; returns the
+  // result's length.
+  // With a null out, only the length.
+  std::size_t (*utf8_map)(const CharMap& map, const char* in, std::size_t n, char* out);
 };
 
 // The instruction sets the kernels are written for. Avx2Bmi2 is Avx2 with
@@ -112,6 +174,9 @@ inline const Kernels& K() {
 }
 
 extern const Kernels kScalarKernels;
+// The plain map of characters, which the kernels without a byte lookup
+// (SSE2) take too.
+std::size_t Utf8MapScalar(const CharMap& map, const char* in, std::size_t n, char* out);
 extern const Kernels kResolving;
 #ifdef MUMPS_X86
 extern const Kernels kSse2Kernels;

@@ -1,8 +1,11 @@
 // The kernels in plain C++: the path on processors without SIMD kernels,
 // and the reference the SIMD kernels are tested against.
 #include <algorithm>
+#include <bit>
 #include <cstring>
+#include <string_view>
 
+#include "Characters.h"
 #include "Kernels.h"
 
 namespace Mumps::detail {
@@ -67,7 +70,40 @@ std::size_t MapDeleteScalar(const ByteMap& map, const unsigned char* in, std::si
 
 }  // namespace
 
-const Kernels kScalarKernels = {CountScalar,  FindScalar, FindScalar,     NthScalar,
-                                Mask64Scalar, MapScalar,  MapDeleteScalar};
+namespace {
+// The byte sets, a byte at a time.
+struct Utf8Scalar {
+  struct SetTables {
+    const ByteSet& set;
+    explicit SetTables(const ByteSet& s) : set(s) {}
+  };
+  static std::uint64_t InSet64(const char* p, const SetTables& tables) {
+    std::uint64_t m = 0;
+    for (int i = 0; i < 64; ++i)
+      m |= std::uint64_t{tables.set.Has(static_cast<unsigned char>(p[i]))} << i;
+    return m;
+  }
+  static void Finish() {}
+};
+
+#define MUMPS_GENERIC_TARGET
+#include "generic/Utf8.inl"
+#undef MUMPS_GENERIC_TARGET
+}  // namespace
+
+std::size_t Utf8MapScalar(const CharMap& map, const char* in, std::size_t n, char* out) {
+  return Utf8MapWith<Utf8Scalar>(map, in, n, out);
+}
+
+const Kernels kScalarKernels = {.count = CountScalar,
+                                .find = FindScalar,
+                                .find_short = FindScalar,
+                                .nth = NthScalar,
+                                .mask64 = Mask64Scalar,
+                                .map = MapScalar,
+                                .map_delete = MapDeleteScalar,
+                                .utf8_count = utf8::CountWalked,
+                                .utf8_skip = utf8::SkipWalked,
+                                .utf8_map = Utf8MapScalar};
 
 }  // namespace Mumps::detail

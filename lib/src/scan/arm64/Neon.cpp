@@ -12,7 +12,9 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 
+#include "../Characters.h"
 #include "../Pack.h"
 
 namespace Mumps::detail {
@@ -87,6 +89,12 @@ inline unsigned SelectBit(std::uint64_t m, std::uint64_t r) {
   }
   return place + static_cast<unsigned>(kPack[m & 0xFF] >> (8 * (r - 1)) & 0xFF);
 }
+
+#define MUMPS_GENERIC_TARGET
+#include "../generic/Utf8.inl"
+#undef MUMPS_GENERIC_TARGET
+
+#include "Utf8Neon.inl"
 
 std::size_t NthNeon(const char* p, std::size_t n, char c, std::uint64_t k, std::uint64_t* found) {
   std::uint64_t seen = 0;
@@ -298,8 +306,16 @@ std::size_t MapDeleteNeon(const ByteMap& map, const unsigned char* in, std::size
 
 }  // namespace
 
-const Kernels kNeonKernels = {CountNeon,  FindNeon, FindNeon,     NthNeon,
-                              Mask64Neon, MapNeon,  MapDeleteNeon};
+const Kernels kNeonKernels = {.count = CountNeon,
+                              .find = FindNeon,
+                              .find_short = FindNeon,
+                              .nth = NthNeon,
+                              .mask64 = Mask64Neon,
+                              .map = MapNeon,
+                              .map_delete = MapDeleteNeon,
+                              .utf8_count = Utf8CountNeon,
+                              .utf8_skip = Utf8SkipNeon,
+                              .utf8_map = Utf8MapNeon};
 
 }  // namespace Mumps::detail
 

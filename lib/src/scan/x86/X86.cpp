@@ -13,8 +13,10 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 #include <utility>
 
+#include "../Characters.h"
 #include "../Pack.h"
 
 namespace Mumps::detail {
@@ -27,22 +29,61 @@ namespace {
 
 #include "Avx512.h"
 
+#define MUMPS_GENERIC_TARGET MUMPS_TARGET_AVX2
+#include "../generic/Utf8.inl"
+#undef MUMPS_GENERIC_TARGET
+
+#include "Utf8Avx2.inl"
+
 }  // namespace
 
 // Short texts take the SSE2 search in the AVX2 table too: it needs no
-// set-up and no vzeroupper.
-const Kernels kSse2Kernels = {CountSse2,  FindSse2, FindSse2,     NthSse2,
-                              Mask64Sse2, MapSse2,  MapDeleteSse2};
-const Kernels kAvx2Kernels = {CountAvx2,  FindAvx2, FindSse2,     NthAvx2<SelectBit>,
-                              Mask64Avx2, MapAvx2,  MapDeleteAvx2};
-const Kernels kAvx2Bmi2Kernels = {CountAvx2,  FindAvx2, FindSse2,     NthAvx2<SelectBitPdep>,
-                                  Mask64Avx2, MapAvx2,  MapDeleteAvx2};
+// set-up and no vzeroupper. SSE2 has no byte lookup for the UTF-8 checks
+// and the byte sets, which go byte by byte there.
+const Kernels kSse2Kernels = {.count = CountSse2,
+                              .find = FindSse2,
+                              .find_short = FindSse2,
+                              .nth = NthSse2,
+                              .mask64 = Mask64Sse2,
+                              .map = MapSse2,
+                              .map_delete = MapDeleteSse2,
+                              .utf8_count = utf8::CountWalked,
+                              .utf8_skip = utf8::SkipWalked,
+                              .utf8_map = Utf8MapScalar};
+const Kernels kAvx2Kernels = {.count = CountAvx2,
+                              .find = FindAvx2,
+                              .find_short = FindSse2,
+                              .nth = NthAvx2<SelectBit>,
+                              .mask64 = Mask64Avx2,
+                              .map = MapAvx2,
+                              .map_delete = MapDeleteAvx2,
+                              .utf8_count = Utf8CountAvx2<SelectBit>,
+                              .utf8_skip = Utf8SkipAvx2<SelectBit>,
+                              .utf8_map = Utf8MapAvx2};
+const Kernels kAvx2Bmi2Kernels = {.count = CountAvx2,
+                                  .find = FindAvx2,
+                                  .find_short = FindSse2,
+                                  .nth = NthAvx2<SelectBitPdep>,
+                                  .mask64 = Mask64Avx2,
+                                  .map = MapAvx2,
+                                  .map_delete = MapDeleteAvx2,
+                                  .utf8_count = Utf8CountAvx2<SelectBitPdep>,
+                                  .utf8_skip = Utf8SkipAvx2<SelectBitPdep>,
+                                  .utf8_map = Utf8MapAvx2};
 // The count stays at AVX2, and so does the search once candidates turn up:
 // a count with AVX-512 ran no faster. The k-th delimiter and the search's
 // pass over blocks without its rarest byte gain a compare a block; the
-// maps, far more.
-const Kernels kAvx512Kernels = {CountAvx2,  FindAvx512, FindSse2,       NthAvx512,
-                                Mask64Avx2, MapAvx512,  MapDeleteAvx512};
+// maps, far more. The UTF-8 checks are AVX2's.
+const Kernels kAvx512Kernels = {.count = CountAvx2,
+                                .find = FindAvx512,
+                                .find_short = FindSse2,
+                                .nth = NthAvx512,
+                                .mask64 = Mask64Avx2,
+                                .map = MapAvx512,
+                                .map_delete = MapDeleteAvx512,
+                                .utf8_count = Utf8CountAvx2<SelectBitPdep>,
+                                .utf8_skip = Utf8SkipAvx2<SelectBitPdep>,
+                                .utf8_map = Utf8MapAvx2};
 
 }  // namespace Mumps::detail
 

@@ -1,0 +1,109 @@
+// Text building and the length rules, the refusal, and the functions that
+// take characters by position: CopyText and Extract, in bytes and in UTF-8
+// characters.
+#include "Text.h"
+
+#include "mumpsex/Utf8.h"
+
+namespace Mumps {
+
+namespace {
+// Not std::to_string: its digit table would be a unique symbol, which keeps a
+// shared library loaded after dlclose.
+std::string Decimal(std::uint64_t n) {
+  char digits[20];
+  char* at = digits + sizeof digits;
+  do *--at = static_cast<char>('0' + n % 10);
+  while ((n /= 10) != 0);
+  return std::string(at, digits + sizeof digits);
+}
+
+std::string Refusal(std::uint64_t length, std::uint64_t limit) {
+  const std::string asked =
+      length == TooLong::kBeyond ? "more than " + Decimal(TooLong::kBeyond - 1) : Decimal(length);
+  return "A result of " + asked + " bytes is longer than the limit of " + Decimal(limit) +
+         " bytes.";
+}
+}  // namespace
+
+TooLong::TooLong(std::uint64_t length, std::uint64_t limit)
+    : std::length_error(Refusal(length, limit)), length_(length), limit_(limit) {}
+
+TooLong::~TooLong() = default;
+
+namespace text {
+
+#if defined(__GNUC__)
+[[gnu::noinline, gnu::cold]]
+#endif
+void Refuse(std::uint64_t length, std::uint64_t allowed) {
+  throw TooLong(length, allowed);
+}
+
+char* Repeat(char* p, std::string_view part, std::uint64_t times) {
+  if (part.empty() || times == 0) return p;
+  const auto n = static_cast<std::size_t>(times);
+  if (part.size() == 1) {
+    std::memset(p, part[0], n);
+    return p + n;
+  }
+  std::memcpy(p, part.data(), part.size());
+  for (std::size_t done = 1; done < n;) {
+    const std::size_t more = std::min(done, n - done);
+    std::memcpy(p + done * part.size(), p, more * part.size());
+    done += more;
+  }
+  return p + n * part.size();
+}
+
+}  // namespace text
+
+std::string CopyText(std::string_view S, std::int64_t Index, std::int64_t Count) {
+  return text::Copy(CopyTextView(S, Index, Count));
+}
+
+std::string Extract(std::string_view S, std::int64_t From, std::int64_t To) {
+  return text::Copy(ExtractView(S, From, To));
+}
+
+const char* ActiveKernelName() {
+  return detail::KernelName(detail::ActiveKernel());
+}
+
+namespace Utf8 {
+
+std::int64_t Length(std::string_view S) {
+  return static_cast<std::int64_t>(detail::CountCharacters(S));
+}
+
+std::string_view CopyTextView(std::string_view S, std::int64_t Index, std::int64_t Count) {
+  if (S.empty() || Count <= 0) return {};
+  if (Index < 1) Index = 1;
+  const std::size_t begin = detail::SkipCharacters(S, 0, static_cast<std::uint64_t>(Index - 1));
+  if (begin >= S.size()) return {};
+  const std::size_t end = detail::SkipCharacters(S, begin, static_cast<std::uint64_t>(Count));
+  return S.substr(begin, end - begin);
+}
+
+std::string CopyText(std::string_view S, std::int64_t Index, std::int64_t Count) {
+  return text::Copy(CopyTextView(S, Index, Count));
+}
+
+std::string_view ExtractView(std::string_view S, std::int64_t From, std::int64_t To) {
+  if (From < 1) From = 1;
+  if (To < From) return {};
+  const std::size_t begin = detail::SkipCharacters(S, 0, static_cast<std::uint64_t>(From - 1));
+  if (begin >= S.size()) return {};
+  // From >= 1, so the count fits.
+  const std::size_t end =
+      detail::SkipCharacters(S, begin, static_cast<std::uint64_t>(To - From) + 1);
+  return S.substr(begin, end - begin);
+}
+
+std::string Extract(std::string_view S, std::int64_t From, std::int64_t To) {
+  return text::Copy(ExtractView(S, From, To));
+}
+
+}  // namespace Utf8
+
+}  // namespace Mumps

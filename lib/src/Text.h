@@ -1,0 +1,138 @@
+// What every function of the library builds its results with: the length
+// rules (lengths added without wrapping, refused past their limit before
+// anything is allocated) and the writing of a text once, where it goes.
+// Private to the library's function files.
+#ifndef MUMPS_TEXT_H
+#define MUMPS_TEXT_H
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <string>
+#include <string_view>
+
+#include "Scan.h"
+#include "mumpsex/Mumps.h"
+
+namespace Mumps::text {
+
+using detail::npos;
+inline constexpr std::uint64_t kHuge = std::numeric_limits<std::uint64_t>::max();
+
+// Lengths are added and multiplied without wrapping: a sum past 64 bits stays
+// at the largest value, which is refused all the same.
+inline std::uint64_t AddLengths(std::uint64_t a, std::uint64_t b) {
+  return a > kHuge - b ? kHuge : a + b;
+}
+inline std::uint64_t MulLength(std::uint64_t a, std::uint64_t b) {
+  return a != 0 && b > kHuge / a ? kHuge : a * b;
+}
+
+// Throws TooLong; out of line, so that the check before every result stays
+// a compare.
+[[noreturn]] void Refuse(std::uint64_t length, std::uint64_t allowed);
+
+// Refuses a result longer than `limit` (kept within 0 and MaxTextLength)
+// before anything of its size is allocated.
+inline void CheckLength(std::uint64_t length, std::int64_t limit = MaxTextLength) {
+  const auto allowed =
+      static_cast<std::uint64_t>(std::clamp<std::int64_t>(limit, 0, MaxTextLength));
+  if (length > allowed) Refuse(length, allowed);
+}
+
+// A text of n bytes written once by fill(p), which returns how many it
+// wrote; no byte is cleared first where the library has the means.
+template <class Fill>
+std::string MakeText(std::size_t n, Fill fill) {
+  std::string text;
+#if defined(__cpp_lib_string_resize_and_overwrite)
+  text.resize_and_overwrite(n, [&](char* p, std::size_t) { return fill(p); });
+#else
+  text.resize(n);
+  text.resize(fill(text.data()));
+#endif
+  return text;
+}
+
+// Where a function's result goes: a std::string of its own, or storage of
+// the caller's (the Into forms). Make(n, fill) writes the result once, fill
+// being given room for n bytes and returning how many it wrote.
+struct ToString {
+  std::string text;
+  template <class Fill>
+  void Make(std::size_t n, Fill fill) {
+    text = MakeText(n, fill);
+  }
+  std::string Take() { return std::move(text); }
+};
+
+struct ToStorage {
+  const Storage& out;
+  std::size_t length = 0;
+  template <class Fill>
+  void Make(std::size_t n, Fill fill) {
+    char* p = out.room(out.owner, n);
+    length = p == nullptr ? 0 : fill(p);
+  }
+  std::size_t Take() const { return length; }
+};
+
+// S made n bytes long by edit(p), which rearranges S's bytes where they lie
+// (p holds S as it was, with room for n): S's storage is kept where it has
+// room, and no byte is cleared first where the library has the means.
+template <class Edit>
+void Resize(std::string& S, std::size_t n, Edit edit) {
+  if (n <= S.size()) {
+    edit(S.data());
+    S.resize(n);
+    return;
+  }
+#if defined(__cpp_lib_string_resize_and_overwrite)
+  S.resize_and_overwrite(n, [&](char* p, std::size_t) {
+    edit(p);
+    return n;
+  });
+#else
+  S.resize(n);
+  edit(S.data());
+#endif
+}
+
+inline char* Put(char* p, std::string_view part) {
+  if (!part.empty()) std::memcpy(p, part.data(), part.size());
+  return p + part.size();
+}
+
+// Writes `part` `times` times at p: one fill for a single character,
+// otherwise copies that double what is already written. Returns the end.
+char* Repeat(char* p, std::string_view part, std::uint64_t times);
+
+// A copy of a part of a text, refused past MaxTextLength.
+inline std::string Copy(std::string_view part) {
+  CheckLength(part.size());
+  return std::string(part);
+}
+
+// Whether `part` lies in the storage of `text`, where changing text would
+// change it.
+inline bool Within(const std::string& text, std::string_view part) {
+  return detail::Within(text, part);
+}
+
+// Width - Length + 1, the piece that justification sets. Where that leaves
+// 64 bits the nearest end stands in: a piece that far out is refused either
+// way, and every piece below 0 gives the empty text.
+inline std::int64_t PieceForWidth(std::int64_t width, std::uint64_t length) {
+  constexpr std::int64_t kLowest = std::numeric_limits<std::int64_t>::min();
+  constexpr std::int64_t kHighest = std::numeric_limits<std::int64_t>::max();
+  const auto n = static_cast<std::int64_t>(length);
+  if (width < kLowest + n) return kLowest;
+  const std::int64_t difference = width - n;
+  return difference == kHighest ? kHighest : difference + 1;
+}
+
+}  // namespace Mumps::text
+
+#endif  // MUMPS_TEXT_H
