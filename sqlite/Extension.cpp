@@ -4,13 +4,16 @@
 //   SELECT piece('ABC^DEF^GHI', '^', 2);                -- DEF
 //   SELECT n, value FROM pieces('PID|1||123^^^HOSP', '|');
 //
-// Texts are bytes: a TEXT is its UTF-8 bytes, a BLOB its own, and a number
-// its text, as SQLite's own string functions take them; positions, lengths
-// and widths count bytes. A result is a BLOB when the subject text is one,
-// TEXT otherwise. Any NULL argument gives NULL. Numbers are 64-bit integers:
-// an integral REAL or a TEXT that reads as an integer is taken, anything
-// else is an error that names the function. A result longer than the
-// connection's length limit (SQLITE_LIMIT_LENGTH) is an SQLITE_TOOBIG error.
+// As SQLite's own substr, length and instr count: on TEXT (and a number,
+// which is its text) positions, lengths and widths count characters, by the
+// library's UTF-8 forms, so valid UTF-8 in gives valid UTF-8 out; on a BLOB
+// they count bytes, by its byte forms. The subject (the text cut, searched
+// or padded) decides, and a result is a BLOB when the subject is one, TEXT
+// otherwise. Any NULL argument gives NULL. Numbers are 64-bit integers: an
+// INTEGER, a REAL with an integral value, or a TEXT that SQLite reads as
+// either ('4', ' 4', '4.0', '1e1'); anything else is an error that names
+// the function. A result longer than the connection's length limit
+// (SQLITE_LIMIT_LENGTH, in bytes) is an SQLITE_TOOBIG error.
 #include <sqlite3ext.h>
 
 #include <cmath>
@@ -22,7 +25,7 @@
 #include <string>
 #include <string_view>
 
-#include <mumpsex/Mumps.h>
+#include <mumpsex/Utf8.h>
 
 SQLITE_EXTENSION_INIT1
 
@@ -46,6 +49,16 @@ std::optional<std::string_view> Bytes(sqlite3_value* value) {
                           static_cast<std::size_t>(sqlite3_value_bytes(value)));
 }
 
+// Not std::to_string, whose digit table is a unique symbol: that would keep
+// the extension loaded after SQLite unloads it.
+std::string Decimal(std::uint64_t n) {
+  char digits[20];
+  char* at = digits + sizeof digits;
+  do *--at = static_cast<char>('0' + n % 10);
+  while ((n /= 10) != 0);
+  return std::string(at, digits + sizeof digits);
+}
+
 // Sets the call's error, named by its function.
 void SetError(sqlite3_context* context, int code, const std::string& message) {
   const std::string text =
@@ -56,13 +69,17 @@ void SetError(sqlite3_context* context, int code, const std::string& message) {
 
 class Call {
  public:
-  Call(sqlite3_context* context, int argc, sqlite3_value** argv)
-      : context_(context), argc_(argc), argv_(argv) {
+  // `subject` is the argument that decides characters or bytes.
+  Call(sqlite3_context* context, int argc, sqlite3_value** argv, int subject)
+      : context_(context), argc_(argc), argv_(argv), subject_(subject) {
     for (int i = 0; i < argc; ++i)
       if (sqlite3_value_type(argv[i]) == SQLITE_NULL) throw NoResult{};
   }
 
   int Count() const { return argc_; }
+
+  // Whether the call counts characters: its subject is not a BLOB.
+  bool Characters() const { return sqlite3_value_type(argv_[subject_]) != SQLITE_BLOB; }
 
   std::string_view Text(int i) const {
     const auto text = Bytes(argv_[i]);
@@ -81,8 +98,8 @@ class Call {
       if (d == std::trunc(d) && d >= -9223372036854775808.0 && d < 9223372036854775808.0)
         return static_cast<std::int64_t>(d);
     }
-    Fail(SQLITE_MISMATCH,
-         std::string("argument ") + std::to_string(i + 1) + " (" + what + ") must be an integer");
+    Fail(SQLITE_MISMATCH, "argument " + Decimal(static_cast<std::uint64_t>(i) + 1) + " (" + what +
+                              ") must be an integer");
   }
 
   // The longest result the connection takes.
@@ -93,7 +110,7 @@ class Call {
   // A result of the subject's type.
   void Result(std::string_view r) const {
     if (r.data() == nullptr) r = "";  // SQLite takes a null pointer for NULL
-    if (sqlite3_value_type(argv_[0]) == SQLITE_BLOB)
+    if (!Characters())
       sqlite3_result_blob64(context_, r.data(), r.size(), SQLITE_TRANSIENT);
     else
       sqlite3_result_text64(context_, r.data(), r.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
@@ -109,17 +126,24 @@ class Call {
   sqlite3_context* context_;
   int argc_;
   sqlite3_value** argv_;
+  int subject_;
 };
 
-// Each SQL function is one of these, run inside Call's rules.
-template <void (*Body)(const Call&)>
+// Each SQL function is one of these, run inside Call's rules; Subject is
+// the argument whose type decides characters or bytes.
+template <void (*Body)(const Call&), int Subject = 0>
 void Run(sqlite3_context* context, int argc, sqlite3_value** argv) {
   try {
-    Body(Call(context, argc, argv));
+    Body(Call(context, argc, argv, Subject));
   } catch (const NoResult&) {
     // NULL (the default) or the error already set.
-  } catch (const std::length_error& e) {
-    SetError(context, SQLITE_TOOBIG, e.what());
+  } catch (const Mumps::TooLong& e) {
+    const std::string length = e.Length() == Mumps::TooLong::kBeyond
+                                   ? "more than " + Decimal(Mumps::TooLong::kBeyond - 1)
+                                   : Decimal(e.Length());
+    SetError(context, SQLITE_TOOBIG,
+             "a result of " + length + " bytes is longer than the connection's limit of " +
+                 Decimal(e.Limit()) + " bytes (SQLITE_LIMIT_LENGTH)");
   } catch (const std::bad_alloc&) {
     sqlite3_result_error_nomem(context);
   }
@@ -129,18 +153,22 @@ void Run(sqlite3_context* context, int argc, sqlite3_value** argv) {
 void Piece(const Call& c) {
   const std::int64_t first = c.Count() > 2 ? c.Integer(2, "piece number") : 1;
   const std::int64_t last = c.Count() > 3 ? c.Integer(3, "last piece") : first;
-  c.Result(Mumps::GetPiecesView(c.Text(0), c.Text(1), first, last));
+  c.Result(c.Characters() ? Mumps::Utf8::GetPiecesView(c.Text(0), c.Text(1), first, last)
+                          : Mumps::GetPiecesView(c.Text(0), c.Text(1), first, last));
 }
 
 void PieceCount(const Call& c) {
-  c.Result(Mumps::PieceCount(c.Text(0), c.Text(1)));
+  c.Result(c.Characters() ? Mumps::Utf8::PieceCount(c.Text(0), c.Text(1))
+                          : Mumps::PieceCount(c.Text(0), c.Text(1)));
 }
 
 // set_piece(s, d, n, value) or set_piece(s, d, first, last, value).
 void SetPiece(const Call& c) {
   const std::int64_t first = c.Integer(2, "piece number");
   const std::int64_t last = c.Count() == 5 ? c.Integer(3, "last piece") : first;
-  c.Result(Mumps::SetPieces(c.Text(0), c.Text(1), first, last, c.Text(c.Count() - 1), c.Limit()));
+  const std::string_view s = c.Text(0), d = c.Text(1), value = c.Text(c.Count() - 1);
+  c.Result(c.Characters() ? Mumps::Utf8::SetPieces(s, d, first, last, value, c.Limit())
+                          : Mumps::SetPieces(s, d, first, last, value, c.Limit()));
 }
 
 // extract(s [, from [, to]]): M's $EXTRACT, character 1 when from is left
@@ -148,33 +176,45 @@ void SetPiece(const Call& c) {
 void Extract(const Call& c) {
   const std::int64_t from = c.Count() > 1 ? c.Integer(1, "from") : 1;
   const std::int64_t to = c.Count() > 2 ? c.Integer(2, "to") : from;
-  c.Result(Mumps::ExtractView(c.Text(0), from, to));
+  c.Result(c.Characters() ? Mumps::Utf8::ExtractView(c.Text(0), from, to)
+                          : Mumps::ExtractView(c.Text(0), from, to));
 }
 
 void Find(const Call& c) {
-  c.Result(Mumps::Find(c.Text(0), c.Text(1)));
+  c.Result(c.Characters() ? Mumps::Utf8::Find(c.Text(0), c.Text(1))
+                          : Mumps::Find(c.Text(0), c.Text(1)));
 }
 
 // translate(s, from [, to]): without `to`, every character of `from` goes.
 void Translate(const Call& c) {
-  c.Result(Mumps::Translate(c.Text(0), c.Text(1), c.Count() > 2 ? c.Text(2) : std::string_view()));
+  const std::string_view to = c.Count() > 2 ? c.Text(2) : std::string_view();
+  c.Result(c.Characters() ? Mumps::Utf8::Translate(c.Text(0), c.Text(1), to)
+                          : Mumps::Translate(c.Text(0), c.Text(1), to));
 }
 
 void JustifyLeft(const Call& c) {
-  c.Result(Mumps::JustifyL(c.Text(0), c.Integer(1, "width"), c.Limit()));
+  const std::int64_t width = c.Integer(1, "width");
+  c.Result(c.Characters() ? Mumps::Utf8::JustifyL(c.Text(0), width, c.Limit())
+                          : Mumps::JustifyL(c.Text(0), width, c.Limit()));
 }
 
 void JustifyRight(const Call& c) {
-  c.Result(Mumps::JustifyR(c.Text(0), c.Integer(1, "width"), c.Limit()));
+  const std::int64_t width = c.Integer(1, "width");
+  c.Result(c.Characters() ? Mumps::Utf8::JustifyR(c.Text(0), width, c.Limit())
+                          : Mumps::JustifyR(c.Text(0), width, c.Limit()));
 }
 
 void CopyText(const Call& c) {
-  c.Result(Mumps::CopyTextView(c.Text(0), c.Integer(1, "index"), c.Integer(2, "count")));
+  const std::int64_t index = c.Integer(1, "index"), count = c.Integer(2, "count");
+  c.Result(c.Characters() ? Mumps::Utf8::CopyTextView(c.Text(0), index, count)
+                          : Mumps::CopyTextView(c.Text(0), index, count));
 }
 
-// pos_text(sub, s): the text looked for first, as in the library.
+// pos_text(sub, s): the text looked for first, as in the library; s is the
+// subject.
 void PosText(const Call& c) {
-  c.Result(Mumps::PosText(c.Text(0), c.Text(1)));
+  c.Result(c.Characters() ? Mumps::Utf8::PosText(c.Text(0), c.Text(1))
+                          : Mumps::PosText(c.Text(0), c.Text(1)));
 }
 
 // ---- pieces(text, delim): one row per piece, numbered from 1 ----
@@ -188,9 +228,15 @@ struct PiecesTable {
 struct PiecesCursor {
   sqlite3_vtab_cursor base{};
   std::string text, delim;
-  bool blob = false;
+  // The subject's type, which the pieces take and which decides characters
+  // or bytes; the delimiter keeps its own.
+  bool blob = false, delim_blob = false;
   Mumps::PieceRange::iterator at, end;
+  Mumps::Utf8::PieceRange::iterator char_at, char_end;
   std::int64_t number = 0;  // 0: past the last row
+
+  std::string_view Piece() const { return blob ? *at : *char_at; }
+  bool Next() { return blob ? ++at != end : ++char_at != char_end; }
 };
 
 int PiecesConnect(sqlite3* db, void*, int, const char* const*, sqlite3_vtab** table, char**) {
@@ -258,6 +304,7 @@ int PiecesFilter(sqlite3_vtab_cursor* cursor, int, const char*, int argc, sqlite
     return SQLITE_OK;  // NULL in, no rows out
   try {
     c->blob = sqlite3_value_type(argv[0]) == SQLITE_BLOB;
+    c->delim_blob = sqlite3_value_type(argv[1]) == SQLITE_BLOB;
     const auto text = Bytes(argv[0]), delim = Bytes(argv[1]);
     if (!text || !delim) return SQLITE_NOMEM;
     c->text = *text;
@@ -265,9 +312,15 @@ int PiecesFilter(sqlite3_vtab_cursor* cursor, int, const char*, int argc, sqlite
   } catch (const std::bad_alloc&) {
     return SQLITE_NOMEM;
   }
-  const Mumps::PieceRange range = Mumps::Pieces(c->text, c->delim);
-  c->at = range.begin();
-  c->end = range.end();
+  if (c->blob) {
+    const Mumps::PieceRange range = Mumps::Pieces(c->text, c->delim);
+    c->at = range.begin();
+    c->end = range.end();
+  } else {
+    const Mumps::Utf8::PieceRange range = Mumps::Utf8::Pieces(c->text, c->delim);
+    c->char_at = range.begin();
+    c->char_end = range.end();
+  }
   c->number = 1;
   return SQLITE_OK;
 }
@@ -275,7 +328,7 @@ int PiecesFilter(sqlite3_vtab_cursor* cursor, int, const char*, int argc, sqlite
 int PiecesNext(sqlite3_vtab_cursor* cursor) {
   auto* c = reinterpret_cast<PiecesCursor*>(cursor);
   ++c->number;
-  if (++c->at == c->end) c->number = 0;
+  if (!c->Next()) c->number = 0;
   return SQLITE_OK;
 }
 
@@ -286,22 +339,24 @@ int PiecesEof(sqlite3_vtab_cursor* cursor) {
 int PiecesColumn(sqlite3_vtab_cursor* cursor, sqlite3_context* context, int column) {
   auto* c = reinterpret_cast<PiecesCursor*>(cursor);
   std::string_view value;
+  bool blob = c->blob;
   switch (column) {
     case kNumber:
       sqlite3_result_int64(context, c->number);
       return SQLITE_OK;
     case kValue:
-      value = *c->at;
+      value = c->Piece();
       break;
     case kText:
       value = c->text;
       break;
     default:
       value = c->delim;
+      blob = c->delim_blob;
       break;
   }
   if (value.data() == nullptr) value = "";  // an empty view is not NULL
-  if (c->blob)
+  if (blob)
     sqlite3_result_blob64(context, value.data(), value.size(), SQLITE_TRANSIENT);
   else
     sqlite3_result_text64(context, value.data(), value.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
@@ -353,7 +408,7 @@ const Function kFunctions[] = {
     {"justify_left", 2, Run<JustifyLeft>},
     {"justify_right", 2, Run<JustifyRight>},
     {"copy_text", 3, Run<CopyText>},
-    {"pos_text", 2, Run<PosText>},
+    {"pos_text", 2, Run<PosText, 1>},
 };
 
 }  // namespace

@@ -91,11 +91,12 @@ mkdir -p "$root"
 cp -a "$scratch/libmumpsex1/." "$scratch/libmumpsex-dev/." "$root"
 "$(dirname "$0")/consume.sh" "$root/usr" "$source" "$scratch"
 
-# The bindings as unpacked, on the unpacked shared library.
+# The bindings as unpacked, on the unpacked shared library. The SQLite
+# extension is loaded by its name alone, as from the library directory it
+# is installed in.
 multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
-export LD_LIBRARY_PATH=$scratch/libmumpsex1/usr/lib/$multiarch
-/usr/bin/python3 "$top/sqlite/tests/shell_check.py" sqlite3 \
-  "$scratch/libsqlite3-mod-mumpsex/usr/lib/$multiarch/sqlite3/mod_mumpsex.so" \
+export LD_LIBRARY_PATH=$scratch/libmumpsex1/usr/lib/$multiarch:$scratch/libsqlite3-mod-mumpsex/usr/lib/$multiarch
+/usr/bin/python3 "$top/sqlite/tests/shell_check.py" sqlite3 mod_mumpsex \
   "$top/tests/cases/functions.json"
 export PYTHONPATH=$scratch/python3-mumpsex/usr/lib/python3/dist-packages
 /usr/bin/python3 -c 'import mumpsex, sys; sys.exit(not mumpsex.__file__.startswith(sys.argv[1]))' \
