@@ -3,7 +3,9 @@
 SQLite: the fifth piece's length summed over a million 34-byte rows, by
 piece() and by SQLite's own substr/instr, each query run in turn, best of
 RUNS. Python: mumpsex.piece against str.split on a record and on 1 MiB,
-best of RUNS timeit repeats.
+calls by keyword against calls by position, a 16 MiB bytes padded against
+Python's own concatenation, and a wide str read near its start, best of
+RUNS timeit repeats.
 
 Usage: bindings.py BUILD_DIR [RUNS]
 Run it pinned to one CPU (taskset -c N) on a quiet machine.
@@ -83,6 +85,32 @@ def python_figures():
     return rows
 
 
+def python_costs():
+    """What a call costs as Python developers make it."""
+    rows = []
+    by_position = min(timeit.repeat(lambda: mumpsex.piece(RECORD, "^", 2), number=1_000_000,
+                                    repeat=runs)) / 1_000_000
+    by_name = min(timeit.repeat(lambda: mumpsex.piece(RECORD, "^", first=2), number=1_000_000,
+                                repeat=runs)) / 1_000_000
+    rows.append(("`piece(rec, '^', first=2)` against `piece(rec, '^', 2)`", by_name, by_position))
+    big = b"x" * (16 << 20)
+    padded = min(timeit.repeat(lambda: mumpsex.justify_right(big, len(big) + 5), number=5,
+                               repeat=runs)) / 5
+    concatenated = min(timeit.repeat(lambda: big + b"     ", number=5, repeat=runs)) / 5
+    rows.append(("`justify_right(b, len(b) + 5)` against `b + b'     '`, 16 MiB", padded,
+                 concatenated))
+    wide = "日" + "a" * (1 << 20)
+    latin = "é" + "a" * (1 << 20)
+    mumpsex.extract(wide, 5)
+    near_wide = min(timeit.repeat(lambda: mumpsex.extract(wide, 5), number=100_000,
+                                  repeat=runs)) / 100_000
+    near_latin = min(timeit.repeat(lambda: mumpsex.extract(latin, 5), number=100_000,
+                                   repeat=runs)) / 100_000
+    rows.append(("`extract(w, 5)`, 1 MiB str past U+00FF, against a Latin-1 one", near_wide,
+                 near_latin))
+    return rows
+
+
 def nanoseconds(seconds):
     return f"{seconds * 1e9:,.0f} ns" if seconds < 1e-4 else f"{seconds * 1e3:,.2f} ms"
 
@@ -100,3 +128,8 @@ for label, times in python_figures():
     piece, split, split5 = times.values()
     print(f"| {label} | {nanoseconds(piece)} | {nanoseconds(split)} ({split / piece:.1f}×) | "
           f"{nanoseconds(split5)} ({split5 / piece:.1f}×) |")
+print()
+print("| Python, how a call is made | time | against | ratio |")
+print("|---|---|---|---|")
+for label, ours, theirs in python_costs():
+    print(f"| {label} | {nanoseconds(ours)} | {nanoseconds(theirs)} | {ours / theirs:.2f}× |")

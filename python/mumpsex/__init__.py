@@ -12,14 +12,17 @@ libmumpsex has them.
 
 bytes, bytearray and memoryview are read in place and give bytes, and
 positions count bytes. A str gives a str, and positions count its
-characters. The texts of one call are all str or all bytes-like. Numbers
-are ints in the 64-bit range (OverflowError outside it); a result longer
-than MAX_TEXT_LENGTH raises ValueError. Long texts are worked on with the
-GIL released.
+characters, as len() and slicing do; any str is taken, lone surrogates
+included, and comes back as it was. The texts of one call are all str or all
+bytes-like. Numbers are ints, or any object with __index__ (NumPy's
+integers), in the 64-bit range (OverflowError outside it); a result longer
+than MAX_TEXT_LENGTH bytes raises ValueError. Long texts are worked on with
+the GIL released.
 """
-from ._mumpsex import (MAX_TEXT_LENGTH, PieceIterator, copy_text, extract, find, justify_left,
-                       justify_right, piece, piece_count, pieces, pos_text, set_piece, translate)
+from ._mumpsex import (MAX_TEXT_LENGTH, PieceIterator, __version__, copy_text, extract, find,
+                       justify_left, justify_right, piece, piece_count, pieces, pos_text,
+                       set_piece, translate)
 
-__all__ = ["MAX_TEXT_LENGTH", "PieceIterator", "copy_text", "extract", "find", "justify_left",
-           "justify_right", "piece", "piece_count", "pieces", "pos_text", "set_piece",
-           "translate"]
+__all__ = ["MAX_TEXT_LENGTH", "PieceIterator", "__version__", "copy_text", "extract", "find",
+           "justify_left", "justify_right", "piece", "piece_count", "pieces", "pos_text",
+           "set_piece", "translate"]
