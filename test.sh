@@ -10,7 +10,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/packages.sh
-scripts/ensure-packages.sh "${test_packages[@]}"
+scripts/ensure-packages.sh "${test_packages[@]}" --if-available "${optional_test_packages[@]}"
 jobs=$(nproc)
 
 cmake -S . -B build -G Ninja -DMUMPS_BUILD_TESTS=ON -DMUMPS_BUILD_BENCH=ON \

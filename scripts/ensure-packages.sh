@@ -2,11 +2,20 @@
 # Installs those of the Debian packages named as arguments that are missing:
 # as root directly, otherwise through sudo. Does nothing when all are there.
 # A package this release's archive does not have is named, with what it is
-# for, before apt is asked for anything.
+# for, before apt is asked for anything. Packages after --if-available are
+# installed where the archive has them and left out where it does not.
 set -euo pipefail
 source "$(dirname "$0")/packages.sh"
-missing=()
+wanted=() optional=()
 for package in "$@"; do
+  if [ "$package" = --if-available ]; then
+    wanted_now=optional
+    continue
+  fi
+  if [ "${wanted_now:-}" = optional ]; then optional+=("$package"); else wanted+=("$package"); fi
+done
+missing=()
+for package in "${wanted[@]}" "${optional[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
     missing+=("$package")
 done
@@ -26,9 +35,15 @@ for package in "${missing[@]}"; do
   esac
 done
 "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
-absent=()
+absent=() available=()
 for package in "${missing[@]}"; do
-  apt-cache show --no-all-versions "$package" >/dev/null 2>&1 || absent+=("$package")
+  if apt-cache show --no-all-versions "$package" >/dev/null 2>&1; then
+    available+=("$package")
+  elif [[ " ${optional[*]} " == *" $package "* ]]; then
+    echo "Not in this release's archive, and left out: $package, for ${package_use[$package]:-an optional check}"
+  else
+    absent+=("$package")
+  fi
 done
 if [ ${#absent[@]} -gt 0 ]; then
   release=$(. /etc/os-release && echo "${PRETTY_NAME:-this system}")
@@ -39,6 +54,7 @@ if [ ${#absent[@]} -gt 0 ]; then
   echo "scripts/packages.sh names them; give it this release's names, or check apt's sources." >&2
   exit 1
 fi
-echo "Installing ${missing[*]}"
+[ ${#available[@]} -eq 0 ] && exit 0
+echo "Installing ${available[*]}"
 "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
-  apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  apt-get install -y -qq --no-install-recommends "${available[@]}"

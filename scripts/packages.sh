@@ -35,6 +35,7 @@ declare -A package_use=(
   [python3-dev]="the Python module" [pybind11-dev]="the Python module"
   [python3-pytest]="the Python module's tests" [mypy]="checking the Python module's type stubs"
   [dh-python]="making the Python module's package"
+  [fis-gtm]="comparing the UTF-8 forms with an M engine (where the release has one)"
   [g++-aarch64-linux-gnu]="the aarch64 build" [g++-s390x-linux-gnu]="the s390x build"
   [g++-i686-linux-gnu]="the i686 build" [qemu-user-static]="running the other processors' tests"
   [g++-mingw-w64-x86-64-posix]="the Windows build" [wine]="running the Windows tests"
@@ -49,6 +50,8 @@ cross_packages=(g++-aarch64-linux-gnu g++-s390x-linux-gnu g++-i686-linux-gnu qem
 # To build and start the window.
 window_packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libxcb1-dev
   fonts-liberation)
+# Installed for the tests where the release's archive has them.
+optional_test_packages=(fis-gtm)
 # Added for the tests and the packages.
 test_packages=("${window_packages[@]}" qt6-base-private-dev libgtest-dev libbenchmark-dev clang libclang-rt-dev
   pkgconf desktop-file-utils appstream dpkg-dev build-essential debhelper file devscripts
