@@ -572,6 +572,21 @@ void RegisterUtf8() {
     Keep(out);
   });
 
+  // A list of characters rarer in the text: fewer places to look up.
+  RegisterMixed("Utf8::Translate(non-ASCII, rare)",
+                [](const Text& t) { Keep(Mumps::Utf8::Translate(t.s, "😀€", ":$")); });
+  RegisterMixed("Utf8::Translate(non-ASCII, rare)~floor", [](const Text& t) {
+    Read(t.s);
+    Result(t.s.size(), t.s);
+  });
+  // Characters to characters of their own lengths, as a change of case is.
+  RegisterMixed("Utf8::Translate(same lengths)",
+                [](const Text& t) { Keep(Mumps::Utf8::Translate(t.s, "éüï日", "ÉÜÏ月")); });
+  RegisterMixed("Utf8::Translate(same lengths)~floor", [](const Text& t) {
+    Read(t.s);
+    Result(t.s.size(), t.s);
+  });
+
   // One ASCII delimiter: the byte functions' count, beside them.
   RegisterMixed("Utf8::PieceCount", [](const Text& t) { Keep(Mumps::Utf8::PieceCount(t.s, "^")); });
   RegisterMixed("Utf8::PieceCount~floor", [](const Text& t) { Read(t.s); });

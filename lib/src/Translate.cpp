@@ -346,8 +346,10 @@ struct Translation::Map {
     }
     // A character that becomes itself stays in the table, and is written
     // back as it was: the table keeps its probes unbroken.
+    chars.same_lengths = true;
     for (const detail::CharMap::Slot& s : slots) {
       if (s.length == 0) continue;
+      chars.same_lengths = chars.same_lengths && s.to_length == s.length;
       const auto b = static_cast<unsigned char>(s.key & 0xFF);
       chars.first.Add(b);
       if ((s.length == 1 && b >= 0x80) || utf8::Continuation(b)) {
@@ -356,6 +358,7 @@ struct Translation::Map {
       }
       grows = grows || s.to_length > s.length;
     }
+    chars.same_lengths = chars.same_lengths && !chars.any_exact;
   }
   Map(const Map& other)
       : bytes(other.bytes),

@@ -29,7 +29,6 @@ constexpr std::size_t kLongest = 3 * kWidest + 1;
 
 class ScanKernel : public EveryKernel {
  protected:
-
   // A text of `n` bytes at `align` past a 64-byte boundary, with the bytes
   // around it set to `c` so that reading outside it shows.
   std::string_view Place(const std::string& text, std::size_t align, char c) {
@@ -403,6 +402,7 @@ struct HandMap {
   explicit HandMap(const std::vector<std::pair<std::string, std::string>>& pairs) {
     map.slots = slots.data();
     map.shift = 32 - 6;
+    map.same_lengths = true;
     auto key = [](const std::string& c) {
       std::uint32_t k = 0;
       for (std::size_t i = 0; i < c.size(); ++i)
@@ -420,7 +420,9 @@ struct HandMap {
         map.exact.Add(b);
         map.any_exact = true;
       }
+      map.same_lengths = map.same_lengths && from.size() == to.size();
     }
+    map.same_lengths = map.same_lengths && !map.any_exact;
   }
 };
 
@@ -429,6 +431,8 @@ TEST_P(ScanKernel, MapsCharactersAsThePlainCodeDoes) {
       HandMap({{"é", "e"}, {"日", "😀"}, {"😀", ""}, {"a", "€"}}),
       HandMap({{"\xC3", "X"}, {"\x80", "Y"}, {"é", "\xC3\xA9"}}),  // lone bytes: read exactly
       HandMap({{"\xF5", ""}, {"^", "\xF0\x9F\x98\x80"}, {std::string(1, '\0'), "0"}}),
+      // Each character to one of its own length: written over in place.
+      HandMap({{"é", "è"}, {"日", "月"}, {"😀", "😁"}, {"a", "b"}, {"^", "\x7F"}}),
   };
   for (const HandMap& m : maps) {
     for (const int broken : {0, 20}) {

@@ -101,6 +101,9 @@ struct CharMap {
   ByteSet first;  // the bytes that begin a key
   ByteSet exact;  // those whose keys need the character read exactly
   bool any_exact = false;
+  // Every character becomes one of its own length (none goes, none needs
+  // the exact reading): the result is the text written over in places.
+  bool same_lengths = false;
   const Slot* slots = nullptr;  // open addressing, a power of two of them
   unsigned shift = 32;          // 32 - log2 of their number
 

@@ -159,9 +159,44 @@ inline void CopyRun(char* out, const char* in, std::size_t n) {
 // what it becomes, itself when it begins no key: the same steps whether it
 // matches or not, with no branch on which. out has room for the result and
 // CharMap::kSpare bytes more.
+// A map whose characters keep their lengths (no exact reading, no
+// deletion): the text is copied whole, and each place found is written over
+// with what it becomes, or with what it was, with no branch and no run.
+template <class T>
+MUMPS_GENERIC_TARGET std::size_t Utf8MapInPlaceWith(const CharMap& map, const char* in,
+                                                    std::size_t n, char* out) {
+  const auto* p = reinterpret_cast<const unsigned char*>(in);
+  const typename T::SetTables tables(map.first);
+  std::memcpy(out, in, n);
+  std::size_t base = 0;
+  for (; n - base >= 64 && base + 68 <= n; base += 64) {
+    for (std::uint64_t m = T::InSet64(in + base, tables); m != 0; m &= m - 1) {
+      const std::size_t at = base + static_cast<std::size_t>(std::countr_zero(m));
+      const std::uint32_t word = Load4(p + at);
+      const std::size_t length = kNominal[p[at] >> 4];
+      const std::uint32_t key = word & kKeyMask[length];
+      const CharMap::Slot* slot = map.Find(key, length);
+      const std::uint32_t keep = word & ~kKeyMask[length];
+      Store4(out + at, slot != nullptr ? (slot->to | keep) : word);
+    }
+  }
+  // The last bytes, where four cannot be read at each place.
+  for (std::size_t at = base; at < n; ++at) {
+    if (!map.first.Has(p[at])) continue;
+    const std::size_t length = kNominal[p[at] >> 4];
+    if (length > n - at) continue;
+    const CharMap::Slot* slot = map.Find(LoadKey(p + at, length), length);
+    if (slot == nullptr) continue;
+    for (std::size_t i = 0; i < length; ++i) out[at + i] = static_cast<char>(slot->to >> (8 * i));
+  }
+  T::Finish();
+  return n;
+}
+
 template <class T>
 MUMPS_GENERIC_TARGET std::size_t Utf8MapWith(const CharMap& map, const char* in, std::size_t n,
                                              char* out) {
+  if (map.same_lengths && out != nullptr) return Utf8MapInPlaceWith<T>(map, in, n, out);
   const std::string_view s(in, n);
   const auto* p = reinterpret_cast<const unsigned char*>(in);
   const typename T::SetTables tables(map.first);
