@@ -25,8 +25,8 @@ struct Padding {
 // JustifyL: SetPiece("", " ", piece, S) without the search, since the empty
 // text has one piece and no tail. `length` is S's length in the unit the
 // width counts.
-Padding LeftPadding(std::string_view S, std::uint64_t length, std::int64_t Width,
-                    std::int64_t Limit) {
+MUMPS_ALWAYS_INLINE Padding LeftPadding(std::string_view S, std::uint64_t length,
+                                        std::int64_t Width, std::int64_t Limit) {
   const std::int64_t piece = PieceForWidth(Width, length);
   if (piece < 1) return {true, true, 0};
   const auto spaces = static_cast<std::uint64_t>(piece - 1);
@@ -36,8 +36,8 @@ Padding LeftPadding(std::string_view S, std::uint64_t length, std::int64_t Width
 
 // JustifyR of an S without spaces, one piece: padding after it, or for
 // piece 0 a space before it.
-Padding RightPadding(std::string_view S, std::uint64_t length, std::int64_t Width,
-                     std::int64_t Limit) {
+MUMPS_ALWAYS_INLINE Padding RightPadding(std::string_view S, std::uint64_t length,
+                                         std::int64_t Width, std::int64_t Limit) {
   const std::int64_t piece = PieceForWidth(Width, length);
   if (piece < 0 || piece == 1 || (piece == 0 && S.empty())) return {true, false, 0};
   const std::uint64_t spaces = piece == 0 ? 1 : static_cast<std::uint64_t>(piece - 1);
@@ -51,10 +51,10 @@ bool HasSpaces(std::string_view S) {
   return !S.empty() && detail::NextByte(S, 0, ' ') != text::npos;
 }
 
-template <class Sink>
-void Padded(Sink& sink, std::string_view S, const Padding& pad) {
-  if (pad.empty) return sink.Make(0, [](char*) { return std::size_t{0}; });
-  sink.Make(pad.spaces + S.size(), [&](char* p) {
+template <class Make>
+MUMPS_ALWAYS_INLINE auto Padded(Make make, std::string_view S, const Padding& pad) {
+  if (pad.empty) return make(0, [](char*) { return std::size_t{0}; });
+  return make(pad.spaces + S.size(), [&](char* p) {
     if (pad.before) {
       std::memset(p, ' ', pad.spaces);
       text::Put(p + pad.spaces, S);
@@ -91,21 +91,20 @@ void PadTo(std::string& Out, std::string_view S, const Padding& pad) {
 }
 
 // JustifyR's piece edit, into either kind of result.
-void SetSpacePiece(text::ToString& sink, std::string_view S, std::int64_t piece,
-                   std::int64_t Limit) {
-  sink.text = SetPiece(S, " ", piece, "", Limit);
+std::string SetSpacePiece(text::ToString, std::string_view S, std::int64_t piece,
+                          std::int64_t Limit) {
+  return SetPiece(S, " ", piece, "", Limit);
 }
-void SetSpacePiece(text::ToStorage& sink, std::string_view S, std::int64_t piece,
-                   std::int64_t Limit) {
-  sink.length = SetPiecesInto(sink.out, S, " ", piece, piece, "", Limit);
+std::size_t SetSpacePiece(text::ToStorage make, std::string_view S, std::int64_t piece,
+                          std::int64_t Limit) {
+  return SetPiecesInto(make.out, S, " ", piece, piece, "", Limit);
 }
 
 // The forms, for a text whose length in the width's unit is `length`.
-template <class Sink = text::ToString>
-auto Left(std::string_view S, std::uint64_t length, std::int64_t Width, std::int64_t Limit,
-          Sink sink = {}) {
-  Padded(sink, S, LeftPadding(S, length, Width, Limit));
-  return sink.Take();
+template <class Make = text::ToString>
+MUMPS_ALWAYS_INLINE auto Left(std::string_view S, std::uint64_t length, std::int64_t Width,
+                              std::int64_t Limit, Make make = {}) {
+  return Padded(make, S, LeftPadding(S, length, Width, Limit));
 }
 
 // Texts at least this long are padded on the right as they are looked at
@@ -117,10 +116,10 @@ constexpr std::size_t kChunk = 4096;
 // When it finds one, the piece edit is written into the same room instead:
 // the edit gives at most the padded length (W - k for k spaces, or no more
 // than S when it empties a piece), so it fits, and it is never refused.
-template <class Sink>
-void PadRightLong(Sink& sink, std::string_view S, std::uint64_t length, std::int64_t Width,
-                  std::int64_t Limit, const Padding& pad) {
-  sink.Make(pad.spaces + S.size(), [&](char* p) {
+template <class Make>
+[[gnu::noinline]] auto PadRightLong(Make make, std::string_view S, std::uint64_t length,
+                                    std::int64_t Width, std::int64_t Limit, const Padding& pad) {
+  return make(pad.spaces + S.size(), [&](char* p) {
     for (std::size_t i = 0; i < S.size(); i += kChunk) {
       const std::size_t n = std::min(kChunk, S.size() - i);
       std::memcpy(p + i, S.data() + i, n);
@@ -135,26 +134,21 @@ void PadRightLong(Sink& sink, std::string_view S, std::uint64_t length, std::int
   });
 }
 
-template <class Sink = text::ToString>
-auto Right(std::string_view S, std::uint64_t length, std::int64_t Width, std::int64_t Limit,
-           Sink sink = {}) {
+template <class Make = text::ToString>
+MUMPS_ALWAYS_INLINE auto Right(std::string_view S, std::uint64_t length, std::int64_t Width,
+                               std::int64_t Limit, Make make = {}) {
   // A long text that the padding lengthens within the limit is read once.
   if (S.size() >= kChunk && PieceForWidth(Width, length) >= 2) {
     const std::int64_t piece = PieceForWidth(Width, length);
     const auto spaces = static_cast<std::uint64_t>(piece - 1);
     if (text::AddLengths(spaces, S.size()) <=
-        static_cast<std::uint64_t>(std::clamp<std::int64_t>(Limit, 0, MaxTextLength))) {
-      PadRightLong(sink, S, length, Width, Limit, {false, false, static_cast<std::size_t>(spaces)});
-      return sink.Take();
-    }
+        static_cast<std::uint64_t>(std::clamp<std::int64_t>(Limit, 0, MaxTextLength)))
+      return PadRightLong(make, S, length, Width, Limit,
+                          {false, false, static_cast<std::size_t>(spaces)});
   }
   // The space is ASCII, so its pieces are the same in bytes and characters.
-  if (HasSpaces(S)) {
-    SetSpacePiece(sink, S, PieceForWidth(Width, length), Limit);
-  } else {
-    Padded(sink, S, RightPadding(S, length, Width, Limit));
-  }
-  return sink.Take();
+  if (HasSpaces(S)) return SetSpacePiece(make, S, PieceForWidth(Width, length), Limit);
+  return Padded(make, S, RightPadding(S, length, Width, Limit));
 }
 
 void LeftInPlace(std::string& S, std::uint64_t length, std::int64_t Width, std::int64_t Limit) {

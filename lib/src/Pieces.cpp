@@ -34,10 +34,10 @@ std::string_view TailOf(const Plan& plan, std::string_view S, std::size_t width)
   return plan.tail == kWholeText ? S : S.substr(plan.tail + width);
 }
 
-template <class Sink>
-void BuildInto(Sink& sink, const Plan& plan, std::string_view S, std::string_view Delim,
+template <class Make>
+auto BuildWith(Make make, const Plan& plan, std::string_view S, std::string_view Delim,
                std::string_view Value) {
-  sink.Make(static_cast<std::size_t>(plan.length), [&](char* p) {
+  return make(static_cast<std::size_t>(plan.length), [&](char* p) {
     char* at = Put(p, S.substr(0, plan.head));
     at = text::Repeat(at, Delim, plan.delims);
     if (plan.value) at = Put(at, Value);
@@ -48,9 +48,7 @@ void BuildInto(Sink& sink, const Plan& plan, std::string_view S, std::string_vie
 
 std::string Build(const Plan& plan, std::string_view S, std::string_view Delim,
                   std::string_view Value) {
-  text::ToString sink;
-  BuildInto(sink, plan, S, Delim, Value);
-  return sink.Take();
+  return BuildWith(text::ToString{}, plan, S, Delim, Value);
 }
 
 std::string SetPiecesBy(const Plan& plan, std::string_view S, std::string_view Delim,
@@ -62,9 +60,7 @@ std::string SetPiecesBy(const Plan& plan, std::string_view S, std::string_view D
 std::size_t SetPiecesIntoBy(const Storage& Out, const Plan& plan, std::string_view S,
                             std::string_view Delim, std::string_view Value, std::int64_t Limit) {
   text::CheckLength(plan.length, Limit);
-  text::ToStorage sink{Out};
-  BuildInto(sink, plan, S, Delim, Value);
-  return sink.Take();
+  return BuildWith(text::ToStorage{Out}, plan, S, Delim, Value);
 }
 
 void SetPiecesInPlaceBy(const Plan& plan, std::string& S, std::string_view Delim,

@@ -16,6 +16,14 @@
 #include "Scan.h"
 #include "mumpsex/Mumps.h"
 
+// Inlined whatever its size: the small parts every result of a record
+// passes through, whose calls would cost a good part of the record's time.
+#if defined(__GNUC__)
+#define MUMPS_ALWAYS_INLINE [[gnu::always_inline]] inline
+#else
+#define MUMPS_ALWAYS_INLINE inline
+#endif
+
 namespace Mumps::text {
 
 using detail::npos;
@@ -45,7 +53,7 @@ inline void CheckLength(std::uint64_t length, std::int64_t limit = MaxTextLength
 // A text of n bytes written once by fill(p), which returns how many it
 // wrote; no byte is cleared first where the library has the means.
 template <class Fill>
-std::string MakeText(std::size_t n, Fill fill) {
+MUMPS_ALWAYS_INLINE std::string MakeText(std::size_t n, Fill fill) {
   std::string text;
 #if defined(__cpp_lib_string_resize_and_overwrite)
   text.resize_and_overwrite(n, [&](char* p, std::size_t) { return fill(p); });
@@ -57,26 +65,24 @@ std::string MakeText(std::size_t n, Fill fill) {
 }
 
 // Where a function's result goes: a std::string of its own, or storage of
-// the caller's (the Into forms). Make(n, fill) writes the result once, fill
-// being given room for n bytes and returning how many it wrote.
+// the caller's (the Into forms). make(n, fill) writes the result once, fill
+// being given room for n bytes and returning how many it wrote, and gives
+// back the std::string, or the length written: a prvalue either way, so
+// that nothing is moved on the way out.
 struct ToString {
-  std::string text;
   template <class Fill>
-  void Make(std::size_t n, Fill fill) {
-    text = MakeText(n, fill);
+  MUMPS_ALWAYS_INLINE std::string operator()(std::size_t n, Fill fill) const {
+    return MakeText(n, fill);
   }
-  std::string Take() { return std::move(text); }
 };
 
 struct ToStorage {
   const Storage& out;
-  std::size_t length = 0;
   template <class Fill>
-  void Make(std::size_t n, Fill fill) {
+  std::size_t operator()(std::size_t n, Fill fill) const {
     char* p = out.room(out.owner, n);
-    length = p == nullptr ? 0 : fill(p);
+    return p == nullptr ? 0 : fill(p);
   }
-  std::size_t Take() const { return length; }
 };
 
 // S made n bytes long by edit(p), which rearranges S's bytes where they lie

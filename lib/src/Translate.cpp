@@ -31,21 +31,20 @@ std::size_t MapInto(char* out, std::string_view S, const detail::ByteMap& map) {
   return detail::K().map_delete(map, in, S.size(), to);
 }
 
-template <class Sink>
-void MapAll(Sink& sink, std::string_view S, const detail::ByteMap& map) {
-  sink.Make(S.size(), [&](char* p) { return MapInto(p, S, map); });
+template <class Make>
+auto MapAll(Make make, std::string_view S, const detail::ByteMap& map) {
+  return make(S.size(), [&](char* p) { return MapInto(p, S, map); });
 }
 
 std::string MapAll(std::string_view S, const detail::ByteMap& map) {
-  text::ToString sink;
-  MapAll(sink, S, map);
-  return sink.Take();
+  return MapAll(text::ToString{}, S, map);
 }
 
 // Whether the passes are a run of consecutive bytes to a run that does not
 // overlap it (A-Z to a-z): then no pass sees what another wrote, and map is
 // the shift alone, with no table.
-bool ShiftedRun(detail::ByteMap& map, std::string_view FromChars, std::string_view ToChars) {
+MUMPS_ALWAYS_INLINE bool ShiftedRun(detail::ByteMap& map, std::string_view FromChars,
+                                    std::string_view ToChars) {
   const std::size_t k = FromChars.size();
   if (k == 0 || k > ToChars.size()) return false;
   const auto f0 = static_cast<unsigned char>(FromChars[0]);
@@ -127,12 +126,12 @@ void MapInPlace(std::string& S, const detail::ByteMap& map) {
 // map.sentinel are left out, and no kept byte maps to it. Short texts go
 // through the table directly, before a SIMD map would be ready; longer ones
 // through the kernels.
-template <class Sink>
-void ApplyTable(Sink& sink, std::string_view S, detail::ByteMap& map) {
+template <class Make>
+auto ApplyTable(Make make, std::string_view S, detail::ByteMap& map) {
   const auto* in = reinterpret_cast<const unsigned char*>(S.data());
   const unsigned char* table = map.table;
   if (S.size() <= kShort) {
-    return sink.Make(S.size(), [&](char* p) {
+    return make(S.size(), [&](char* p) {
       if (!map.deletes) {
         for (std::size_t i = 0; i < S.size(); ++i) p[i] = static_cast<char>(table[in[i]]);
         return S.size();
@@ -149,31 +148,31 @@ void ApplyTable(Sink& sink, std::string_view S, detail::ByteMap& map) {
 
   CheckLength(MappedLength(S, map));
   map.Finish();
-  MapAll(sink, S, map);
+  return MapAll(make, S, map);
 }
 
-template <class Sink>
-void TranslateVia(Sink& sink, std::string_view S, std::string_view FromChars,
-                  std::string_view ToChars) {
+template <class Make>
+auto TranslateWith(Make make, std::string_view S, std::string_view FromChars,
+                   std::string_view ToChars) {
   detail::ByteMap map;
   if (ShiftedRun(map, FromChars, ToChars)) {
     CheckLength(S.size());
     if (S.size() <= kShort) {
       // Shifted in place after the copy, by the plain kernel: wide ones
       // would cost more to set up than the text takes.
-      return sink.Make(S.size(), [&](char* p) {
+      return make(S.size(), [&](char* p) {
         text::Put(p, S);
         auto* bytes = reinterpret_cast<unsigned char*>(p);
         detail::kScalarKernels.map(map, bytes, S.size(), bytes);
         return S.size();
       });
     }
-    return MapAll(sink, S, map);
+    return MapAll(make, S, map);
   }
   if (S.size() <= 32 && S.size() * FromChars.size() <= 32) {
     // A text of a few bytes goes through the passes themselves, each byte
     // on its own, at less than composing a table would cost.
-    return sink.Make(S.size(), [&](char* p) {
+    return make(S.size(), [&](char* p) {
       std::size_t kept = 0;
       for (char c : S) {
         // The next pass for c, from the one after the last that wrote it:
@@ -200,22 +199,18 @@ void TranslateVia(Sink& sink, std::string_view S, std::string_view FromChars,
     });
   }
   Compose(map, FromChars, ToChars);
-  ApplyTable(sink, S, map);
+  return ApplyTable(make, S, map);
 }
 
 }  // namespace
 
 std::string Translate(std::string_view S, std::string_view FromChars, std::string_view ToChars) {
-  text::ToString sink;
-  TranslateVia(sink, S, FromChars, ToChars);
-  return sink.Take();
+  return TranslateWith(text::ToString{}, S, FromChars, ToChars);
 }
 
 std::size_t TranslateInto(const Storage& Out, std::string_view S, std::string_view FromChars,
                           std::string_view ToChars) {
-  text::ToStorage sink{Out};
-  TranslateVia(sink, S, FromChars, ToChars);
-  return sink.Take();
+  return TranslateWith(text::ToStorage{Out}, S, FromChars, ToChars);
 }
 
 namespace {
@@ -389,15 +384,12 @@ struct Translation::Map {
     return (grows ? length : s.size()) + kSpare;
   }
 
-  template <class Sink>
-  void ApplyVia(Sink& sink, std::string_view s) const {
-    sink.Make(Room(s), [&](char* p) { return detail::K().utf8_map(chars, s.data(), s.size(), p); });
+  template <class Make>
+  auto ApplyWith(Make make, std::string_view s) const {
+    return make(Room(s),
+                [&](char* p) { return detail::K().utf8_map(chars, s.data(), s.size(), p); });
   }
-  std::string Apply(std::string_view s) const {
-    text::ToString sink;
-    ApplyVia(sink, s);
-    return sink.Take();
-  }
+  std::string Apply(std::string_view s) const { return ApplyWith(text::ToString{}, s); }
 };
 
 Translation::Translation(std::string_view FromChars, std::string_view ToChars)
@@ -448,10 +440,7 @@ void TranslateInPlace(std::string& S, std::string_view FromChars, std::string_vi
 std::size_t TranslateInto(const Storage& Out, std::string_view S, std::string_view FromChars,
                           std::string_view ToChars) {
   if (ByBytes(FromChars, ToChars)) return Mumps::TranslateInto(Out, S, FromChars, ToChars);
-  text::ToStorage sink{Out};
-  const Translation::Map map(FromChars, ToChars);
-  map.ApplyVia(sink, S);
-  return sink.Take();
+  return Translation::Map(FromChars, ToChars).ApplyWith(text::ToStorage{Out}, S);
 }
 
 }  // namespace Utf8

@@ -217,19 +217,6 @@ struct GeneralNeon {
   }
 };
 
-template <class Op>
-void MapWith(const ByteMap& map, const unsigned char* in, std::size_t n, unsigned char* out) {
-  const Op op(map);
-  std::size_t i = 0;
-  for (; n - i >= 16; i += 16) vst1q_u8(out + i, op(vld1q_u8(in + i)));
-  if (i < n) {
-    unsigned char buffer[16] = {};
-    std::memcpy(buffer, in + i, n - i);
-    vst1q_u8(buffer, op(vld1q_u8(buffer)));
-    std::memcpy(out + i, buffer, n - i);
-  }
-}
-
 // Writes the kept bytes of v (those not equal to the sentinel) at out, 8 at
 // a time, and returns the end: each half packed by its control from kPack.
 // The stores are 8 bytes wide, within the 16 bytes already read.
@@ -244,64 +231,45 @@ inline unsigned char* Pack16(uint8x16_t v, uint8x16_t kept, unsigned char* out) 
   return out + std::popcount(high);
 }
 
-template <class Op>
-std::size_t MapDeleteWith(const ByteMap& map, const unsigned char* in, std::size_t n,
-                          unsigned char* out) {
-  const Op op(map);
-  const uint8x16_t sentinel = vdupq_n_u8(map.sentinel);
-  unsigned char* at = out;
-  std::size_t i = 0;
-  // Each store stays inside the bytes already read: at <= out + i.
-  for (; n - i >= 16; i += 16) {
-    const uint8x16_t r = op(vld1q_u8(in + i));
+// The maps' traits, for generic/Maps.inl.
+struct NeonMaps {
+  using V = uint8x16_t;
+  static constexpr std::size_t kWidth = 16;
+  static constexpr bool kGeneral = true, kStreams = false, kMasked = false;
+  using Range = RangeNeon;
+  using Few = FewNeon;
+  using General = GeneralNeon;
+  using Identity = IdentityNeon;
+  static V Load(const unsigned char* p) { return vld1q_u8(p); }
+  static void Store(unsigned char* p, V v) { vst1q_u8(p, v); }
+  static void Stream(unsigned char*, V) {}
+  static void Fence() {}
+  static V Splat(unsigned char b) { return vdupq_n_u8(b); }
+  static unsigned char* Pack(V r, V sentinel, unsigned char* at) {
     const uint8x16_t kept = vmvnq_u8(vceqq_u8(r, sentinel));
     if (vminvq_u8(kept) == 0xFF) {
       // Nothing to leave out, as in most blocks when few values go.
       vst1q_u8(at, r);
-      at += 16;
-    } else {
-      at = Pack16(r, kept, at);
+      return at + 16;
     }
+    return Pack16(r, kept, at);
   }
-  if (i < n) {
-    unsigned char buffer[16] = {};
-    std::memcpy(buffer, in + i, n - i);
-    vst1q_u8(buffer, op(vld1q_u8(buffer)));
-    for (std::size_t k = 0; k < n - i; ++k) {
-      *at = buffer[k];
-      at += buffer[k] != map.sentinel;
-    }
-  }
-  return static_cast<std::size_t>(at - out);
-}
+  static void Finish() {}
+};
+
+namespace generic_neon {
+#define MUMPS_GENERIC_TARGET
+#include "../generic/Maps.inl"
+#undef MUMPS_GENERIC_TARGET
+}  // namespace generic_neon
 
 void MapNeon(const ByteMap& map, const unsigned char* in, std::size_t n, unsigned char* out) {
-  switch (map.shape) {
-    case ByteMap::Shape::Identity:
-      std::memcpy(out, in, n);
-      return;
-    case ByteMap::Shape::Few:
-      return MapWith<FewNeon>(map, in, n, out);
-    case ByteMap::Shape::Range:
-      return MapWith<RangeNeon>(map, in, n, out);
-    case ByteMap::Shape::General:
-      return MapWith<GeneralNeon>(map, in, n, out);
-  }
+  generic_neon::MapShapes<NeonMaps>(map, in, n, out);
 }
 
 std::size_t MapDeleteNeon(const ByteMap& map, const unsigned char* in, std::size_t n,
                           unsigned char* out) {
-  switch (map.shape) {
-    case ByteMap::Shape::Identity:
-      return MapDeleteWith<IdentityNeon>(map, in, n, out);
-    case ByteMap::Shape::Few:
-      return MapDeleteWith<FewNeon>(map, in, n, out);
-    case ByteMap::Shape::Range:
-      return MapDeleteWith<RangeNeon>(map, in, n, out);
-    case ByteMap::Shape::General:
-      break;
-  }
-  return MapDeleteWith<GeneralNeon>(map, in, n, out);
+  return generic_neon::MapDeleteShapes<NeonMaps>(map, in, n, out);
 }
 
 }  // namespace

@@ -198,13 +198,13 @@ struct Utf8Avx2With : Utf8Avx2 {
 template <unsigned (*Pick)(std::uint64_t, std::uint64_t)>
 MUMPS_TARGET_AVX2 std::size_t Utf8CountAvx2(const char* p, std::size_t n) {
   if (n < 256) return utf8::CountWalked(p, n);
-  return Utf8CountWith<utf8_avx2::Utf8Avx2With<Pick>>(p, n);
+  return generic_avx2::Utf8CountWith<utf8_avx2::Utf8Avx2With<Pick>>(p, n);
 }
 
 template <unsigned (*Pick)(std::uint64_t, std::uint64_t)>
 MUMPS_TARGET_AVX2 std::size_t Utf8SkipAvx2(const char* p, std::size_t n, std::uint64_t k) {
   if (n < 256 || k < 8) return utf8::SkipWalked(p, n, k);
-  return Utf8SkipWith<utf8_avx2::Utf8Avx2With<Pick>>(p, n, k);
+  return generic_avx2::Utf8SkipWith<utf8_avx2::Utf8Avx2With<Pick>>(p, n, k);
 }
 
 // Bit i set where byte i of the 32 at p is in the set: the row of its low
@@ -242,5 +242,5 @@ struct SetAvx2 {
 
 MUMPS_TARGET_AVX2 std::size_t Utf8MapAvx2(const CharMap& map, const char* in, std::size_t n,
                                           char* out) {
-  return Utf8MapWith<SetAvx2>(map, in, n, out);
+  return generic_avx2::Utf8MapWith<SetAvx2>(map, in, n, out);
 }

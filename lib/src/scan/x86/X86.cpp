@@ -1,5 +1,6 @@
 // The x86-64 kernels: SSE2, AVX2 (with and without BMI2's PDEP) and
-// AVX-512, each in a file of its own and all in this translation unit.
+// AVX-512, each in a fragment of its own (.inl) and all in this translation
+// unit, over the generic layer (../generic/) compiled for each.
 // Wide code is compiled for its own functions and chosen at run time
 // (Dispatch.cpp), so the library runs on any x86-64 processor.
 #include "../Kernels.h"
@@ -23,15 +24,30 @@ namespace Mumps::detail {
 
 namespace {
 
-#include "Sse2.h"
-
-#include "Avx2.h"
-
-#include "Avx512.h"
-
+// The generic layer, compiled once for each target in a namespace of its
+// own, as simdutf compiles its generic code.
+namespace generic_sse2 {
+#define MUMPS_GENERIC_TARGET
+#include "../generic/Maps.inl"
+#undef MUMPS_GENERIC_TARGET
+}  // namespace generic_sse2
+namespace generic_avx2 {
 #define MUMPS_GENERIC_TARGET MUMPS_TARGET_AVX2
+#include "../generic/Maps.inl"
 #include "../generic/Utf8.inl"
 #undef MUMPS_GENERIC_TARGET
+}  // namespace generic_avx2
+namespace generic_avx512 {
+#define MUMPS_GENERIC_TARGET MUMPS_TARGET_AVX512
+#include "../generic/Maps.inl"
+#undef MUMPS_GENERIC_TARGET
+}  // namespace generic_avx512
+
+#include "Sse2.inl"
+
+#include "Avx2.inl"
+
+#include "Avx512.inl"
 
 #include "Utf8Avx2.inl"
 

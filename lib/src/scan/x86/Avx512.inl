@@ -61,55 +61,48 @@ MUMPS_TARGET_AVX512 inline __mmask64 FirstBytes(std::size_t n) {
   return _bzhi_u64(~std::uint64_t{0}, static_cast<unsigned>(n));
 }
 
-template <class Op>
-MUMPS_TARGET_AVX512 void MapWithAvx512(const ByteMap& map, const unsigned char* in, std::size_t n,
-                                       unsigned char* out) {
-  const Op op(map);
-  std::size_t i = 0;
-  if (n >= kStreamFrom) {
-    // Streamed past the caches, as in the AVX2 map; the first block is
-    // stored plainly so that the rest is aligned.
-    _mm512_storeu_si512(out, op(_mm512_loadu_si512(in)));
-    i = (64 - (reinterpret_cast<std::uintptr_t>(out) & 63)) & 63;
-    for (; n - i >= 64; i += 64)
-      _mm512_stream_si512(reinterpret_cast<__m512i*>(out + i), op(_mm512_loadu_si512(in + i)));
-    _mm_sfence();
+// The maps' traits, for generic/Maps.inl: masked loads and stores take the
+// short end, with no copy, and compress packs what a deleting map keeps.
+struct Avx512Maps {
+  using V = __m512i;
+  static constexpr std::size_t kWidth = 64;
+  static constexpr bool kGeneral = true, kStreams = true, kMasked = true;
+  using Range = RangeAvx512;
+  using Few = FewAvx512;
+  using General = GeneralAvx512;
+  using Identity = IdentityAvx512;
+  MUMPS_TARGET_AVX512 static V Load(const unsigned char* p) { return _mm512_loadu_si512(p); }
+  MUMPS_TARGET_AVX512 static void Store(unsigned char* p, V v) { _mm512_storeu_si512(p, v); }
+  MUMPS_TARGET_AVX512 static void Stream(unsigned char* p, V v) {
+    _mm512_stream_si512(reinterpret_cast<__m512i*>(p), v);
   }
-  for (; n - i >= 64; i += 64) _mm512_storeu_si512(out + i, op(_mm512_loadu_si512(in + i)));
-  if (i < n) {
-    const __mmask64 tail = FirstBytes(n - i);
-    _mm512_mask_storeu_epi8(out + i, tail, op(_mm512_maskz_loadu_epi8(tail, in + i)));
+  static void Fence() { _mm_sfence(); }
+  MUMPS_TARGET_AVX512 static V LoadPart(const unsigned char* p, std::size_t n) {
+    return _mm512_maskz_loadu_epi8(FirstBytes(n), p);
   }
-  _mm256_zeroupper();
-}
-
-template <class Op>
-MUMPS_TARGET_AVX512 std::size_t MapDeleteWithAvx512(const ByteMap& map, const unsigned char* in,
-                                                    std::size_t n, unsigned char* out) {
-  const Op op(map);
-  const __m512i sentinel = _mm512_set1_epi8(static_cast<char>(map.sentinel));
-  unsigned char* at = out;
-  std::size_t i = 0;
-  // Each block is stored whole, past what it keeps: at <= out + i, so the
-  // store stays inside the bytes already read.
-  for (; n - i >= 64; i += 64) {
-    const __m512i r = op(_mm512_loadu_si512(in + i));
+  MUMPS_TARGET_AVX512 static void StorePart(unsigned char* p, std::size_t n, V v) {
+    _mm512_mask_storeu_epi8(p, FirstBytes(n), v);
+  }
+  MUMPS_TARGET_AVX512 static V Splat(unsigned char b) {
+    return _mm512_set1_epi8(static_cast<char>(b));
+  }
+  // Each block is stored whole, past what it keeps: the store stays inside
+  // the bytes already read.
+  MUMPS_TARGET_AVX512 static unsigned char* Pack(V r, V sentinel, unsigned char* at) {
     const __mmask64 keep = _mm512_cmpneq_epi8_mask(r, sentinel);
     _mm512_storeu_si512(at, _mm512_maskz_compress_epi8(keep, r));
-    at += std::popcount(static_cast<std::uint64_t>(keep));
+    return at + std::popcount(static_cast<std::uint64_t>(keep));
   }
-  if (i < n) {
-    const __mmask64 tail = FirstBytes(n - i);
-    const __m512i r = op(_mm512_maskz_loadu_epi8(tail, in + i));
-    const __mmask64 keep = _mm512_mask_cmpneq_epi8_mask(tail, r, sentinel);
+  MUMPS_TARGET_AVX512 static unsigned char* PackPart(V r, V sentinel, std::size_t n,
+                                                     unsigned char* at) {
+    const __mmask64 keep = _mm512_mask_cmpneq_epi8_mask(FirstBytes(n), r, sentinel);
     const auto kept = static_cast<std::size_t>(std::popcount(static_cast<std::uint64_t>(keep)));
     if (kept != 0)
       _mm512_mask_storeu_epi8(at, FirstBytes(kept), _mm512_maskz_compress_epi8(keep, r));
-    at += kept;
+    return at + kept;
   }
-  _mm256_zeroupper();
-  return static_cast<std::size_t>(at - out);
-}
+  MUMPS_TARGET_AVX512 static void Finish() { _mm256_zeroupper(); }
+};
 
 // The first 64 bytes of [p, p + n), n > 0, as bits where they equal the
 // needle; past n, none.
@@ -185,30 +178,10 @@ MUMPS_TARGET_AVX512 std::size_t NthAvx512(const char* p, std::size_t n, char c, 
 }
 
 void MapAvx512(const ByteMap& map, const unsigned char* in, std::size_t n, unsigned char* out) {
-  switch (map.shape) {
-    case ByteMap::Shape::Identity:
-      std::memcpy(out, in, n);
-      return;
-    case ByteMap::Shape::Few:
-      return MapWithAvx512<FewAvx512>(map, in, n, out);
-    case ByteMap::Shape::Range:
-      return MapWithAvx512<RangeAvx512>(map, in, n, out);
-    case ByteMap::Shape::General:
-      return MapWithAvx512<GeneralAvx512>(map, in, n, out);
-  }
+  generic_avx512::MapShapes<Avx512Maps>(map, in, n, out);
 }
 
 std::size_t MapDeleteAvx512(const ByteMap& map, const unsigned char* in, std::size_t n,
                             unsigned char* out) {
-  switch (map.shape) {
-    case ByteMap::Shape::Identity:
-      return MapDeleteWithAvx512<IdentityAvx512>(map, in, n, out);
-    case ByteMap::Shape::Few:
-      return MapDeleteWithAvx512<FewAvx512>(map, in, n, out);
-    case ByteMap::Shape::Range:
-      return MapDeleteWithAvx512<RangeAvx512>(map, in, n, out);
-    case ByteMap::Shape::General:
-      break;
-  }
-  return MapDeleteWithAvx512<GeneralAvx512>(map, in, n, out);
+  return generic_avx512::MapDeleteShapes<Avx512Maps>(map, in, n, out);
 }

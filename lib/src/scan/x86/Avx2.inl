@@ -334,42 +334,6 @@ struct GeneralAvx2 {
   }
 };
 
-// Results from this size on are written past the caches.
-constexpr std::size_t kStreamFrom = std::size_t{8} << 20;
-
-template <class Op>
-MUMPS_TARGET_AVX2 void MapWithAvx2(const ByteMap& map, const unsigned char* in, std::size_t n,
-                                   unsigned char* out) {
-  const Op op(map);
-  std::size_t i = 0;
-  if (n >= kStreamFrom) {
-    // A result this large leaves the caches: streaming stores spare reading
-    // each line of it before writing. The first block is stored plainly so
-    // that the rest is aligned; it is written twice, which is harmless as
-    // in and out never overlap.
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out),
-                        op(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(in))));
-    i = (32 - (reinterpret_cast<std::uintptr_t>(out) & 31)) & 31;
-    for (; n - i >= 32; i += 32) {
-      _mm256_stream_si256(reinterpret_cast<__m256i*>(out + i),
-                          op(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + i))));
-    }
-    _mm_sfence();
-  }
-  for (; n - i >= 32; i += 32) {
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i),
-                        op(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + i))));
-  }
-  if (i < n) {
-    alignas(32) unsigned char buffer[32] = {};
-    std::memcpy(buffer, in + i, n - i);
-    _mm256_store_si256(reinterpret_cast<__m256i*>(buffer),
-                       op(_mm256_load_si256(reinterpret_cast<const __m256i*>(buffer))));
-    std::memcpy(out + i, buffer, n - i);
-  }
-  _mm256_zeroupper();
-}
-
 // Writes the kept bytes of v (bit i of keep for byte i) at out, 8 bytes at
 // a time: each group's control is one load, with no insert to join two. The
 // stores are 8 bytes wide, so out must have room for them.
@@ -390,65 +354,46 @@ MUMPS_TARGET_AVX2 inline unsigned char* Pack32(__m256i v, std::uint32_t keep, un
   return out + std::popcount(keep);
 }
 
-template <class Op>
-MUMPS_TARGET_AVX2 std::size_t MapDeleteWithAvx2(const ByteMap& map, const unsigned char* in,
-                                                std::size_t n, unsigned char* out) {
-  const Op op(map);
-  const __m256i sentinel = _mm256_set1_epi8(static_cast<char>(map.sentinel));
-  unsigned char* at = out;
-  std::size_t i = 0;
-  // Each store stays inside the bytes already read: at <= out + i.
-  for (; n - i >= 32; i += 32) {
-    const __m256i r = op(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + i)));
+// The maps' traits, for generic/Maps.inl.
+struct Avx2Maps {
+  using V = __m256i;
+  static constexpr std::size_t kWidth = 32;
+  static constexpr bool kGeneral = true, kStreams = true, kMasked = false;
+  using Range = RangeAvx2;
+  using Few = FewAvx2;
+  using General = GeneralAvx2;
+  using Identity = IdentityAvx2;
+  MUMPS_TARGET_AVX2 static V Load(const unsigned char* p) {
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+  }
+  MUMPS_TARGET_AVX2 static void Store(unsigned char* p, V v) {
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v);
+  }
+  MUMPS_TARGET_AVX2 static void Stream(unsigned char* p, V v) {
+    _mm256_stream_si256(reinterpret_cast<__m256i*>(p), v);
+  }
+  static void Fence() { _mm_sfence(); }
+  MUMPS_TARGET_AVX2 static V Splat(unsigned char b) {
+    return _mm256_set1_epi8(static_cast<char>(b));
+  }
+  MUMPS_TARGET_AVX2 static unsigned char* Pack(V r, V sentinel, unsigned char* at) {
     const auto keep =
         ~static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(r, sentinel)));
     if (keep == 0xFFFFFFFFu) {
       // Nothing to leave out, as in most blocks when few values go.
-      _mm256_storeu_si256(reinterpret_cast<__m256i*>(at), r);
-      at += 32;
-    } else {
-      at = Pack32(r, keep, at);
+      Store(at, r);
+      return at + 32;
     }
+    return Pack32(r, keep, at);
   }
-  if (i < n) {
-    alignas(32) unsigned char buffer[32] = {};
-    std::memcpy(buffer, in + i, n - i);
-    _mm256_store_si256(reinterpret_cast<__m256i*>(buffer),
-                       op(_mm256_load_si256(reinterpret_cast<const __m256i*>(buffer))));
-    for (std::size_t k = 0; k < n - i; ++k) {
-      *at = buffer[k];
-      at += buffer[k] != map.sentinel;
-    }
-  }
-  _mm256_zeroupper();
-  return static_cast<std::size_t>(at - out);
-}
+  MUMPS_TARGET_AVX2 static void Finish() { _mm256_zeroupper(); }
+};
 
 void MapAvx2(const ByteMap& map, const unsigned char* in, std::size_t n, unsigned char* out) {
-  switch (map.shape) {
-    case ByteMap::Shape::Identity:
-      std::memcpy(out, in, n);
-      return;
-    case ByteMap::Shape::Few:
-      return MapWithAvx2<FewAvx2>(map, in, n, out);
-    case ByteMap::Shape::Range:
-      return MapWithAvx2<RangeAvx2>(map, in, n, out);
-    case ByteMap::Shape::General:
-      return MapWithAvx2<GeneralAvx2>(map, in, n, out);
-  }
+  generic_avx2::MapShapes<Avx2Maps>(map, in, n, out);
 }
 
 std::size_t MapDeleteAvx2(const ByteMap& map, const unsigned char* in, std::size_t n,
                           unsigned char* out) {
-  switch (map.shape) {
-    case ByteMap::Shape::Identity:
-      return MapDeleteWithAvx2<IdentityAvx2>(map, in, n, out);
-    case ByteMap::Shape::Few:
-      return MapDeleteWithAvx2<FewAvx2>(map, in, n, out);
-    case ByteMap::Shape::Range:
-      return MapDeleteWithAvx2<RangeAvx2>(map, in, n, out);
-    case ByteMap::Shape::General:
-      break;
-  }
-  return MapDeleteWithAvx2<GeneralAvx2>(map, in, n, out);
+  return generic_avx2::MapDeleteShapes<Avx2Maps>(map, in, n, out);
 }

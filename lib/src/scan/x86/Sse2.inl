@@ -198,63 +198,64 @@ struct RangeBounds {
       : bias(static_cast<char>(0x80 - m.low)), limit(static_cast<char>(m.count - 128)) {}
 };
 
-// Applies `op` to blocks of W bytes; the short end goes through a buffer.
-template <std::size_t W, class Op>
-inline void MapBlocks(const unsigned char* in, std::size_t n, unsigned char* out, Op op) {
-  std::size_t i = 0;
-  for (; n - i >= W; i += W) op(in + i, out + i);
-  if (i < n) {
-    alignas(32) unsigned char buffer[W] = {};
-    std::memcpy(buffer, in + i, n - i);
-    op(buffer, buffer);
-    std::memcpy(out + i, buffer, n - i);
+struct RangeSse2 {
+  __m128i bias, limit, shift;
+  explicit RangeSse2(const ByteMap& m) {
+    const RangeBounds bounds(m);
+    bias = _mm_set1_epi8(bounds.bias);
+    limit = _mm_set1_epi8(bounds.limit);
+    shift = _mm_set1_epi8(static_cast<char>(m.shift));
   }
-}
+  __m128i operator()(__m128i x) const {
+    const __m128i inside = _mm_cmpgt_epi8(limit, _mm_add_epi8(x, bias));
+    return _mm_add_epi8(x, _mm_and_si128(inside, shift));
+  }
+};
+
+struct FewSse2 {
+  __m128i from[ByteMap::kFewMax], to[ByteMap::kFewMax];
+  int few;
+  explicit FewSse2(const ByteMap& m) : few(m.few) {
+    for (int k = 0; k < ByteMap::kFewMax; ++k) {
+      from[k] = _mm_set1_epi8(static_cast<char>(m.few_from[k]));
+      to[k] = _mm_set1_epi8(static_cast<char>(m.few_to[k]));
+    }
+  }
+  __m128i operator()(__m128i x) const {
+    __m128i r = x;
+    for (int k = 0; k < few; ++k) {
+      const __m128i eq = _mm_cmpeq_epi8(x, from[k]);
+      r = _mm_or_si128(_mm_and_si128(eq, to[k]), _mm_andnot_si128(eq, r));
+    }
+    return r;
+  }
+};
+
+// The maps' traits, for generic/Maps.inl. A 256-entry lookup needs pshufb,
+// which SSE2 lacks: the General shape and deleting maps take the plain
+// kernels.
+struct Sse2Maps {
+  using V = __m128i;
+  static constexpr std::size_t kWidth = 16;
+  static constexpr bool kGeneral = false, kStreams = false, kMasked = false;
+  using Range = RangeSse2;
+  using Few = FewSse2;
+  using General = void;
+  using Identity = void;
+  static V Load(const unsigned char* p) { return _mm_loadu_si128(reinterpret_cast<const V*>(p)); }
+  static void Store(unsigned char* p, V v) { _mm_storeu_si128(reinterpret_cast<V*>(p), v); }
+  static void Stream(unsigned char*, V) {}
+  static void Fence() {}
+  static V Splat(unsigned char b) { return _mm_set1_epi8(static_cast<char>(b)); }
+  static unsigned char* Pack(V, V, unsigned char* at) { return at; }
+  static void Finish() {}
+};
 
 void MapSse2(const ByteMap& map, const unsigned char* in, std::size_t n, unsigned char* out) {
-  using V = __m128i;
-  auto load = [](const unsigned char* q) { return _mm_loadu_si128(reinterpret_cast<const V*>(q)); };
-  auto store = [](unsigned char* q, V v) { _mm_storeu_si128(reinterpret_cast<V*>(q), v); };
-  switch (map.shape) {
-    case ByteMap::Shape::Range: {
-      const RangeBounds bounds(map);
-      const V bias = _mm_set1_epi8(bounds.bias), limit = _mm_set1_epi8(bounds.limit);
-      const V shift = _mm_set1_epi8(static_cast<char>(map.shift));
-      MapBlocks<16>(in, n, out, [&](const unsigned char* s, unsigned char* d) {
-        const V x = load(s);
-        const V inside = _mm_cmpgt_epi8(limit, _mm_add_epi8(x, bias));
-        store(d, _mm_add_epi8(x, _mm_and_si128(inside, shift)));
-      });
-      return;
-    }
-    case ByteMap::Shape::Few: {
-      V from[ByteMap::kFewMax], to[ByteMap::kFewMax];
-      for (int k = 0; k < map.few; ++k) {
-        from[k] = _mm_set1_epi8(static_cast<char>(map.few_from[k]));
-        to[k] = _mm_set1_epi8(static_cast<char>(map.few_to[k]));
-      }
-      MapBlocks<16>(in, n, out, [&](const unsigned char* s, unsigned char* d) {
-        const V x = load(s);
-        V r = x;
-        for (int k = 0; k < map.few; ++k) {
-          const V eq = _mm_cmpeq_epi8(x, from[k]);
-          r = _mm_or_si128(_mm_and_si128(eq, to[k]), _mm_andnot_si128(eq, r));
-        }
-        store(d, r);
-      });
-      return;
-    }
-    case ByteMap::Shape::Identity:
-      std::memcpy(out, in, n);
-      return;
-    case ByteMap::Shape::General:
-      // A 256-entry lookup needs pshufb, which SSE2 lacks.
-      kScalarKernels.map(map, in, n, out);
-      return;
-  }
+  generic_sse2::MapShapes<Sse2Maps>(map, in, n, out);
 }
 
 std::size_t MapDeleteSse2(const ByteMap& map, const unsigned char* in, std::size_t n,
                           unsigned char* out) {
-  return kScalarKernels.map_delete(map, in, n, out);
+  return generic_sse2::MapDeleteShapes<Sse2Maps>(map, in, n, out);
 }
