@@ -2,9 +2,7 @@
 
 #include <QFont>
 #include <QKeyEvent>
-#include <QLocale>
 #include <QMessageBox>
-#include <QRegularExpression>
 #include <new>
 #include <stdexcept>
 
@@ -14,24 +12,6 @@ namespace {
 
 void ShowErrorBox(const QString& title, const QString& message) {
   QMessageBox::critical(QApplication::activeWindow(), title, message);
-}
-
-// The library writes its counts plainly (1097870); a box's tool tip groups
-// them (524,288). A message says them the way the tool tip does.
-QString GroupedCounts(const QString& message) {
-  static const QRegularExpression kCount(QStringLiteral("\\d{4,}"));
-  const QLocale english(QLocale::English);
-  QString out;
-  qsizetype from = 0;
-  for (auto it = kCount.globalMatch(message); it.hasNext();) {
-    const QRegularExpressionMatch count = it.next();
-    bool ok = false;
-    const qulonglong n = count.captured().toULongLong(&ok);
-    out += message.mid(from, count.capturedStart() - from);
-    out += ok ? english.toString(n) : count.captured();
-    from = count.capturedEnd();
-  }
-  return out + message.mid(from);
 }
 
 }  // namespace
@@ -80,7 +60,7 @@ void TApplication::Guard(const std::function<void()>& work) {
 void TApplication::ShowException(const std::exception& failure) {
   if (!reporter_) return;
   QString message = describer_ ? describer_(failure) : QString();
-  if (message.isEmpty()) message = GroupedCounts(QString::fromLocal8Bit(failure.what()));
+  if (message.isEmpty()) message = QString::fromLocal8Bit(failure.what());
   reporter_(Title(), message);
 }
 

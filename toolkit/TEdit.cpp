@@ -140,9 +140,12 @@ QString TEdit::selectedText() const {
 
 void TEdit::SetText(std::string_view text) {
   if (text.size() > MaxLength) {
-    throw std::length_error("The result is " + std::to_string(text.size()) +
-                            " characters long, more than the " + std::to_string(MaxLength) +
-                            " a box holds.");
+    // Counts grouped as the box's tool tip writes them.
+    const QLocale english(QLocale::English);
+    throw std::length_error(
+        QStringLiteral("The result is %1 characters long, more than the %2 a box holds.")
+            .arg(english.toString(qulonglong{text.size()}), english.toString(qulonglong{MaxLength}))
+            .toStdString());
   }
   if (text.size() != text_.size() || text_.Whole() != text) {
     const std::size_t old_cursor = cursor_, old_anchor = anchor_;

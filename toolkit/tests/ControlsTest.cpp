@@ -210,8 +210,11 @@ class ControlsTest : public QObject {
       QFAIL("no exception");
     } catch (const std::length_error& error) {
       const QString message = error.what();
-      QVERIFY2(message.contains(QString::number(TEdit::MaxLength + 1)), qPrintable(message));
-      QVERIFY2(message.contains(QString::number(TEdit::MaxLength)), qPrintable(message));
+      const QLocale english(QLocale::English);
+      QVERIFY2(message.contains(english.toString(qulonglong{TEdit::MaxLength + 1})),
+               qPrintable(message));
+      QVERIFY2(message.contains(english.toString(qulonglong{TEdit::MaxLength})),
+               qPrintable(message));
     }
     QCOMPARE(edit_->Text(), std::string("kept"));
   }
