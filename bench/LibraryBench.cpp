@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -65,31 +66,52 @@ const Text& Make(std::size_t size, std::size_t every) {
 }
 
 using Work = std::function<void(const Text&)>;
+// Whether a row's plain code gives the library's result on a text.
+using Check = std::function<bool(const Text&)>;
+
+// Every row's check with the text it is timed on, for --check.
+struct Agreement {
+  std::string row;
+  std::size_t size;
+  std::function<bool()> agrees;
+};
+std::vector<Agreement>& Agreements() {
+  static std::vector<Agreement> all;
+  return all;
+}
 
 // Calls per timed iteration on the subject record, whose one call is too
 // short to time alone; the table divides by it.
 constexpr int kBatch = 100;
 
-void Register(const std::string& name, const Work& work) {
-  benchmark::RegisterBenchmark(
-      (name + "/subject/34Bx100").c_str(), [work](benchmark::State& state) {
-        const Text& text = Make(34, 0);
-        for (auto _ : state)
-          for (int i = 0; i < kBatch; ++i) work(text);
-        state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kBatch * 34));
-      });
+// A row on one text: refused before timing if its plain code disagrees with
+// the library, so that no figure compares against a wrong result.
+void RegisterOn(const std::string& full, std::size_t size, std::function<const Text&()> text,
+                const Work& work, const Check& agrees, std::int64_t calls = 1) {
+  if (agrees) Agreements().push_back({full, size, [=] { return agrees(text()); }});
+  benchmark::RegisterBenchmark(full.c_str(), [=](benchmark::State& state) {
+    const Text& t = text();
+    if (agrees && !agrees(t)) {
+      state.SkipWithError("the plain code's result is not the library's");
+      return;
+    }
+    for (auto _ : state)
+      for (std::int64_t i = 0; i < calls; ++i) work(t);
+    state.SetBytesProcessed(state.iterations() * calls * static_cast<std::int64_t>(t.s.size()));
+  });
+}
+
+void Register(const std::string& name, const Work& work, const Check& agrees = {}) {
+  RegisterOn(
+      name + "/subject/34Bx100", 34, [] { return std::cref(Make(34, 0)); }, work, agrees, kBatch);
   for (const auto& [shape, every] :
        {std::pair{"dense", std::size_t{4}}, {"sparse", std::size_t{64}}}) {
     for (const auto& [label, size] : {std::pair{"1KiB", std::size_t{1} << 10},
                                       {"1MiB", std::size_t{1} << 20},
                                       {"64MiB", std::size_t{64} << 20}}) {
-      const std::string full = name + "/" + shape + "/" + label;
-      benchmark::RegisterBenchmark(
-          full.c_str(), [work, size = size, every = every](benchmark::State& state) {
-            const Text& text = Make(size, every);
-            for (auto _ : state) work(text);
-            state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * size));
-          });
+      RegisterOn(
+          name + "/" + shape + "/" + label, size,
+          [size = size, every = every] { return std::cref(Make(size, every)); }, work, agrees);
     }
   }
 }
@@ -97,6 +119,40 @@ void Register(const std::string& name, const Work& work) {
 template <class T>
 void Keep(T&& value) {
   benchmark::DoNotOptimize(value);
+}
+
+// A library row and its plain code, each giving its result; the plain row
+// checks that the two agree before it is timed.
+template <class Library, class Plain>
+void RegisterPair(const std::string& name, Library library, Plain plain) {
+  Register(name, [library](const Text& t) { Keep(library(t)); });
+  Register(
+      name + "~plain", [plain](const Text& t) { Keep(plain(t)); },
+      [library, plain](const Text& t) { return library(t) == plain(t); });
+}
+
+// The same for edits in place, timed on the text's own copy and checked
+// each on a fresh copy of the text.
+template <class Library, class Plain>
+void RegisterInPlacePair(const std::string& name, Library library, Plain plain) {
+  Register(name, [library](const Text& t) {
+    std::string& s = t.Scratch();
+    library(s, t);
+    Keep(s.data());
+  });
+  Register(
+      name + "~plain",
+      [plain](const Text& t) {
+        std::string& s = t.Scratch();
+        plain(s, t);
+        Keep(s.data());
+      },
+      [library, plain](const Text& t) {
+        std::string a = t.s, b = t.s;
+        library(a, t);
+        plain(b, t);
+        return a == b;
+      });
 }
 
 // ---- The floor's parts ----
@@ -290,183 +346,200 @@ const Needle kNeedles[] = {
 };
 
 void RegisterAll() {
-  Register("PieceCount", [](const Text& t) { Keep(Mumps::PieceCount(t.s, "^")); });
+  RegisterPair(
+      "PieceCount", [](const Text& t) { return Mumps::PieceCount(t.s, "^"); },
+      [](const Text& t) {
+        return static_cast<std::int64_t>(std::count(t.s.begin(), t.s.end(), '^')) + 1;
+      });
   Register("PieceCount~floor", [](const Text& t) { Read(t.s); });
-  Register("PieceCount~plain",
-           [](const Text& t) { Keep(std::count(t.s.begin(), t.s.end(), '^') + 1); });
 
-  Register("GetPiece(last)", [](const Text& t) { Keep(Mumps::GetPiece(t.s, "^", t.pieces)); });
+  RegisterPair(
+      "GetPiece(last)", [](const Text& t) { return Mumps::GetPiece(t.s, "^", t.pieces); },
+      [](const Text& t) {
+        return std::string(std::string_view(t.s).substr(AfterNth(t.s, t.pieces - 1)));
+      });
   Register("GetPiece(last)~floor", [](const Text& t) {
     Read(t.s);
     Result(t.s.size() - t.last_begin, std::string_view(t.s).substr(t.last_begin));
   });
-  Register("GetPiece(last)~plain", [](const Text& t) {
-    Keep(std::string(std::string_view(t.s).substr(AfterNth(t.s, t.pieces - 1))));
-  });
 
-  Register("GetPieces(2..last-1)",
-           [](const Text& t) { Keep(Mumps::GetPieces(t.s, "^", 2, t.pieces - 1)); });
+  RegisterPair(
+      "GetPieces(2..last-1)",
+      [](const Text& t) { return Mumps::GetPieces(t.s, "^", 2, t.pieces - 1); },
+      [](const Text& t) {
+        const std::size_t begin = AfterNth(t.s, 1), end = AfterNth(t.s, t.pieces - 1) - 1;
+        return std::string(std::string_view(t.s).substr(begin, end - begin));
+      });
   Register("GetPieces(2..last-1)~floor", [](const Text& t) {
     Read(t.s);
     const auto piece =
         std::string_view(t.s).substr(t.second_begin, t.last_but_end - t.second_begin);
     Result(piece.size(), piece);
   });
-  Register("GetPieces(2..last-1)~plain", [](const Text& t) {
-    const std::size_t begin = AfterNth(t.s, 1), end = AfterNth(t.s, t.pieces - 1) - 1;
-    Keep(std::string(std::string_view(t.s).substr(begin, end - begin)));
-  });
 
-  Register("GetPieceView(last)",
-           [](const Text& t) { Keep(Mumps::GetPieceView(t.s, "^", t.pieces)); });
+  RegisterPair(
+      "GetPieceView(last)", [](const Text& t) { return Mumps::GetPieceView(t.s, "^", t.pieces); },
+      [](const Text& t) { return std::string_view(t.s).substr(AfterNth(t.s, t.pieces - 1)); });
   Register("GetPieceView(last)~floor", [](const Text& t) { Read(t.s); });
-  Register("GetPieceView(last)~plain",
-           [](const Text& t) { Keep(std::string_view(t.s).substr(AfterNth(t.s, t.pieces - 1))); });
 
-  Register("Pieces(walk all)", [](const Text& t) {
-    std::size_t total = 0;
-    for (std::string_view piece : Mumps::Pieces(t.s, "^")) total += piece.size();
-    Keep(total);
-  });
+  RegisterPair(
+      "Pieces(walk all)",
+      [](const Text& t) {
+        std::size_t total = 0;
+        for (std::string_view piece : Mumps::Pieces(t.s, "^")) total += piece.size();
+        return total;
+      },
+      [](const Text& t) {
+        const std::string_view s = t.s;
+        std::size_t total = 0, from = 0;
+        for (std::size_t at; (at = s.find('^', from)) != s.npos; from = at + 1) total += at - from;
+        return total + s.size() - from;
+      });
   Register("Pieces(walk all)~floor", [](const Text& t) { Walk(t.s); });
-  Register("Pieces(walk all)~plain", [](const Text& t) {
-    const std::string_view s = t.s;
-    std::size_t total = 0, from = 0;
-    for (std::size_t at; (at = s.find('^', from)) != s.npos; from = at + 1) total += at - from;
-    Keep(total + s.size() - from);
-  });
 
+  // The plain code turns find's offset into the position after the match,
+  // as a caller of find must to get Find's answer.
   for (const Needle& needle : kNeedles) {
     const std::string name = needle.name;
     const std::string text = needle.text;
-    Register(name, [text](const Text& t) { Keep(Mumps::Find(t.s, text)); });
+    RegisterPair(
+        name, [text](const Text& t) { return Mumps::Find(t.s, text); },
+        [text](const Text& t) {
+          const std::size_t at = std::string_view(t.s).find(text);
+          return at == std::string_view::npos ? 0 : static_cast<std::int64_t>(at + text.size() + 1);
+        });
     Register(name + "~floor", [](const Text& t) { Read(t.s); });
-    Register(name + "~plain", [text](const Text& t) { Keep(std::string_view(t.s).find(text)); });
   }
-  Register("PosText(absent 3)", [](const Text& t) { Keep(Mumps::PosText("^Q@", t.s)); });
+  RegisterPair(
+      "PosText(absent 3)", [](const Text& t) { return Mumps::PosText("^Q@", t.s); },
+      [](const Text& t) {
+        const std::size_t at = std::string_view(t.s).find("^Q@");
+        return at == std::string_view::npos ? 0 : static_cast<std::int64_t>(at + 1);
+      });
   Register("PosText(absent 3)~floor", [](const Text& t) { Read(t.s); });
-  Register("PosText(absent 3)~plain",
-           [](const Text& t) { Keep(std::string_view(t.s).find("^Q@")); });
 
   const auto quarter = [](const Text& t) { return static_cast<std::int64_t>(t.s.size() / 4); };
   const auto middle = [](const Text& t) {
-    return std::string_view(t.s).substr(t.s.size() / 4, t.s.size() / 2);
+    return std::string_view(t.s).substr(t.s.size() / 4, 2 * (t.s.size() / 4));
   };
-  Register("Extract(middle half)",
-           [=](const Text& t) { Keep(Mumps::Extract(t.s, quarter(t) + 1, 3 * quarter(t))); });
-  Register("CopyText(middle half)",
-           [=](const Text& t) { Keep(Mumps::CopyText(t.s, quarter(t) + 1, 2 * quarter(t))); });
+  RegisterPair(
+      "Extract(middle half)",
+      [=](const Text& t) { return Mumps::Extract(t.s, quarter(t) + 1, 3 * quarter(t)); },
+      [=](const Text& t) { return std::string(middle(t)); });
+  RegisterPair(
+      "CopyText(middle half)",
+      [=](const Text& t) { return Mumps::CopyText(t.s, quarter(t) + 1, 2 * quarter(t)); },
+      [=](const Text& t) { return std::string(middle(t)); });
   for (const char* name : {"Extract(middle half)", "CopyText(middle half)"}) {
     Register(std::string(name) + "~floor",
              [=](const Text& t) { Result(middle(t).size(), middle(t)); });
-    Register(std::string(name) + "~plain", [=](const Text& t) { Keep(std::string(middle(t))); });
   }
 
-  Register("Translate(A-Z)", [](const Text& t) { Keep(Mumps::Translate(t.s, kUpper, kLower)); });
+  RegisterPair(
+      "Translate(A-Z)", [](const Text& t) { return Mumps::Translate(t.s, kUpper, kLower); },
+      [](const Text& t) {
+        std::string out = t.s;
+        for (char& c : out)
+          if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+        return out;
+      });
   Register("Translate(A-Z)~floor", [](const Text& t) { Result(t.s.size(), t.s); });
-  Register("Translate(A-Z)~plain", [](const Text& t) {
-    std::string out = t.s;
-    for (char& c : out)
-      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-    Keep(out);
-  });
-  Register("Translate(generic)", [](const Text& t) {
-    Keep(Mumps::Translate(t.s, GenericTable().first, GenericTable().second));
-  });
+  const auto plain_generic = [](const Text& t) {
+    return PlainTranslate(t.s, GenericTable().first, GenericTable().second);
+  };
+  RegisterPair(
+      "Translate(generic)",
+      [](const Text& t) {
+        return Mumps::Translate(t.s, GenericTable().first, GenericTable().second);
+      },
+      plain_generic);
   Register("Translate(generic)~floor", [](const Text& t) { Result(t.s.size(), t.s); });
-  Register("Translate(generic)~plain", [](const Text& t) {
-    Keep(PlainTranslate(t.s, GenericTable().first, GenericTable().second));
-  });
   // The table composed once, outside the loop, as a caller keeps it.
-  Register("Translation(generic)", [](const Text& t) {
-    static const Mumps::Translation table(GenericTable().first, GenericTable().second);
-    Keep(table.Apply(t.s));
-  });
+  RegisterPair(
+      "Translation(generic)",
+      [](const Text& t) {
+        static const Mumps::Translation table(GenericTable().first, GenericTable().second);
+        return table.Apply(t.s);
+      },
+      plain_generic);
   Register("Translation(generic)~floor", [](const Text& t) { Result(t.s.size(), t.s); });
-  Register("Translation(generic)~plain", [](const Text& t) {
-    Keep(PlainTranslate(t.s, GenericTable().first, GenericTable().second));
-  });
 
-  Register("PieceIndex(build, last)",
-           [](const Text& t) { Keep(Mumps::PieceIndex(t.s, "^").Get(t.pieces)); });
+  RegisterPair(
+      "PieceIndex(build, last)",
+      [](const Text& t) { return Mumps::PieceIndex(t.s, "^").Get(t.pieces); },
+      [](const Text& t) {
+        std::vector<std::size_t> ends;
+        for (std::size_t at = 0; (at = t.s.find('^', at)) != std::string::npos; ++at)
+          ends.push_back(at);
+        return std::string_view(t.s).substr(ends.empty() ? 0 : ends.back() + 1);
+      });
   Register("PieceIndex(build, last)~floor", [](const Text& t) {
     Walk(t.s);
     Result(4 * static_cast<std::size_t>(t.pieces - 1));  // a position a delimiter
   });
-  Register("PieceIndex(build, last)~plain", [](const Text& t) {
-    std::vector<std::size_t> ends;
-    for (std::size_t at = 0; (at = t.s.find('^', at)) != std::string::npos; ++at)
-      ends.push_back(at);
-    Keep(std::string_view(t.s).substr(ends.empty() ? 0 : ends.back() + 1));
-  });
 
-  Register("SetPiece(last)", [](const Text& t) { Keep(Mumps::SetPiece(t.s, "^", t.pieces, "X")); });
+  RegisterPair(
+      "SetPiece(last)", [](const Text& t) { return Mumps::SetPiece(t.s, "^", t.pieces, "X"); },
+      [](const Text& t) {
+        const std::size_t at = AfterNth(t.s, t.pieces - 1);
+        std::string out;
+        out.reserve(at + 1);
+        out.append(t.s, 0, at);
+        out.append("X");
+        return out;
+      });
   Register("SetPiece(last)~floor", [](const Text& t) {
     Read(t.s);
     Result(t.last_begin + 1, std::string_view(t.s).substr(0, t.last_begin));
   });
-  Register("SetPiece(last)~plain", [](const Text& t) {
-    const std::size_t at = AfterNth(t.s, t.pieces - 1);
-    std::string out;
-    out.reserve(at + 1);
-    out.append(t.s, 0, at);
-    out.append("X");
-    Keep(out);
-  });
 
   // The in-place edit keeps its own copy, whose last piece stays "X".
-  Register("SetPieceInPlace(last)", [](const Text& t) {
-    std::string& s = t.Scratch();
-    Mumps::SetPieceInPlace(s, "^", t.pieces, "X");
-    Keep(s.data());
-  });
+  RegisterInPlacePair(
+      "SetPieceInPlace(last)",
+      [](std::string& s, const Text& t) { Mumps::SetPieceInPlace(s, "^", t.pieces, "X"); },
+      [](std::string& s, const Text& t) {
+        s.resize(AfterNth(s, t.pieces - 1));
+        s += 'X';
+      });
   Register("SetPieceInPlace(last)~floor", [](const Text& t) { Read(t.s); });
-  Register("SetPieceInPlace(last)~plain", [](const Text& t) {
-    std::string& s = t.Scratch();
-    s.resize(AfterNth(s, t.pieces - 1));
-    s += 'X';
-    Keep(s.data());
-  });
 
-  Register("SetPiece(last+1000)",
-           [](const Text& t) { Keep(Mumps::SetPiece(t.s, "^", t.pieces + 1000, "X")); });
+  RegisterPair(
+      "SetPiece(last+1000)",
+      [](const Text& t) { return Mumps::SetPiece(t.s, "^", t.pieces + 1000, "X"); },
+      [](const Text& t) {
+        std::string out;
+        out.reserve(t.s.size() + 1001);
+        out.append(t.s).append(1000, '^').append("X");
+        return out;
+      });
   Register("SetPiece(last+1000)~floor", [](const Text& t) {
     Read(t.s);
     Result(t.s.size() + 1001, t.s);
   });
-  Register("SetPiece(last+1000)~plain", [](const Text& t) {
-    std::string out;
-    out.reserve(t.s.size() + 1001);
-    out.append(t.s).append(1000, '^').append("X");
-    Keep(out);
-  });
 
-  const Work pad_floor = [](const Text& t) {
+  RegisterPair(
+      "JustifyL(2x)",
+      [](const Text& t) { return Mumps::JustifyL(t.s, 2 * static_cast<std::int64_t>(t.s.size())); },
+      [](const Text& t) {
+        std::string out;
+        out.reserve(2 * t.s.size());
+        out.append(t.s.size(), ' ').append(t.s);
+        return out;
+      });
+  Register("JustifyL(2x)~floor", [](const Text& t) { Result(2 * t.s.size(), t.s); });
+  RegisterPair(
+      "JustifyR(2x)",
+      [](const Text& t) { return Mumps::JustifyR(t.s, 2 * static_cast<std::int64_t>(t.s.size())); },
+      [](const Text& t) {
+        std::string out;
+        out.reserve(2 * t.s.size());
+        out.append(t.s).append(t.s.size(), ' ');
+        return out;
+      });
+  Register("JustifyR(2x)~floor", [](const Text& t) {
     Read(t.s);  // the spaces in it, for JustifyR
     Result(2 * t.s.size(), t.s);
-  };
-  const Work pad_left = [](const Text& t) {
-    std::string out;
-    out.reserve(2 * t.s.size());
-    out.append(t.s.size(), ' ').append(t.s);
-    Keep(out);
-  };
-  const Work pad_right = [](const Text& t) {
-    std::string out;
-    out.reserve(2 * t.s.size());
-    out.append(t.s).append(t.s.size(), ' ');
-    Keep(out);
-  };
-  Register("JustifyL(2x)", [](const Text& t) {
-    Keep(Mumps::JustifyL(t.s, 2 * static_cast<std::int64_t>(t.s.size())));
   });
-  Register("JustifyL(2x)~floor", [](const Text& t) { Result(2 * t.s.size(), t.s); });
-  Register("JustifyL(2x)~plain", pad_left);
-  Register("JustifyR(2x)", [](const Text& t) {
-    Keep(Mumps::JustifyR(t.s, 2 * static_cast<std::int64_t>(t.s.size())));
-  });
-  Register("JustifyR(2x)~floor", pad_floor);
-  Register("JustifyR(2x)~plain", pad_right);
 }
 
 // ---- The UTF-8 forms, on mixed text ----
@@ -493,17 +566,22 @@ const Text& Mixed(std::size_t size) {
   return t;
 }
 
-void RegisterMixed(const std::string& name, const Work& work) {
+void RegisterMixed(const std::string& name, const Work& work, const Check& agrees = {}) {
   for (const auto& [label, size] : {std::pair{"1KiB", std::size_t{1} << 10},
                                     {"1MiB", std::size_t{1} << 20},
                                     {"64MiB", std::size_t{64} << 20}}) {
-    benchmark::RegisterBenchmark(
-        (name + "/mixed/" + label).c_str(), [work, size = size](benchmark::State& state) {
-          const Text& text = Mixed(size);
-          for (auto _ : state) work(text);
-          state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * size));
-        });
+    RegisterOn(
+        name + "/mixed/" + label, size, [size = size] { return std::cref(Mixed(size)); }, work,
+        agrees);
   }
+}
+
+template <class Library, class Plain>
+void RegisterMixedPair(const std::string& name, Library library, Plain plain) {
+  RegisterMixed(name, [library](const Text& t) { Keep(library(t)); });
+  RegisterMixed(
+      name + "~plain", [plain](const Text& t) { Keep(plain(t)); },
+      [library, plain](const Text& t) { return library(t) == plain(t); });
 }
 
 // Characters counted one lead byte at a time, as plain code counts them
@@ -527,49 +605,52 @@ std::size_t PlainSkip(std::string_view s, std::int64_t k) {
 const std::string kFromCharacters = "éüï日€😀", kToCharacters = "eui*$:";
 
 void RegisterUtf8() {
-  RegisterMixed("Utf8::Length", [](const Text& t) { Keep(Mumps::Utf8::Length(t.s)); });
+  RegisterMixedPair(
+      "Utf8::Length", [](const Text& t) { return Mumps::Utf8::Length(t.s); },
+      [](const Text& t) { return PlainLength(t.s); });
   RegisterMixed("Utf8::Length~floor", [](const Text& t) { Read(t.s); });
-  RegisterMixed("Utf8::Length~plain", [](const Text& t) { Keep(PlainLength(t.s)); });
 
   // Ten characters from the middle: the text is read up to there once.
-  RegisterMixed("Utf8::Extract(middle)", [](const Text& t) {
-    static std::map<const Text*, std::int64_t> middles;
-    auto [at, fresh] = middles.try_emplace(&t, 0);
-    if (fresh) at->second = Mumps::Utf8::Length(t.s) / 2;
-    Keep(Mumps::Utf8::Extract(t.s, at->second, at->second + 9));
-  });
+  RegisterMixedPair(
+      "Utf8::Extract(middle)",
+      [](const Text& t) {
+        static std::map<const Text*, std::int64_t> middles;
+        auto [at, fresh] = middles.try_emplace(&t, 0);
+        if (fresh) at->second = Mumps::Utf8::Length(t.s) / 2;
+        return Mumps::Utf8::Extract(t.s, at->second, at->second + 9);
+      },
+      [](const Text& t) {
+        const std::int64_t middle = PlainLength(t.s) / 2;
+        const std::size_t begin = PlainSkip(t.s, middle - 1);
+        return t.s.substr(begin, PlainSkip(std::string_view(t.s).substr(begin), 10));
+      });
   RegisterMixed("Utf8::Extract(middle)~floor", [](const Text& t) {
     Read(t.s.data(), t.s.size() / 2);
     Result(10, std::string_view(t.s).substr(t.s.size() / 2, 10));
   });
-  RegisterMixed("Utf8::Extract(middle)~plain", [](const Text& t) {
-    const std::int64_t middle = PlainLength(t.s) / 2;
-    const std::size_t begin = PlainSkip(t.s, middle - 1);
-    Keep(std::string(t.s.substr(begin, PlainSkip(std::string_view(t.s).substr(begin), 10))));
-  });
 
-  RegisterMixed("Utf8::Translate(non-ASCII)", [](const Text& t) {
-    Keep(Mumps::Utf8::Translate(t.s, kFromCharacters, kToCharacters));
-  });
+  RegisterMixedPair(
+      "Utf8::Translate(non-ASCII)",
+      [](const Text& t) { return Mumps::Utf8::Translate(t.s, kFromCharacters, kToCharacters); },
+      [](const Text& t) {
+        // Each character looked up in a map of the composed lists.
+        static const std::map<std::string, std::string> map = {{"é", "e"},  {"ü", "u"}, {"ï", "i"},
+                                                               {"日", "*"}, {"€", "$"}, {"😀", ":"}};
+        std::string out;
+        out.reserve(t.s.size());
+        for (std::size_t i = 0; i < t.s.size();) {
+          const auto b = static_cast<unsigned char>(t.s[i]);
+          const std::size_t n = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+          const std::string c = t.s.substr(i, n);
+          const auto it = map.find(c);
+          out += it == map.end() ? c : it->second;
+          i += n;
+        }
+        return out;
+      });
   RegisterMixed("Utf8::Translate(non-ASCII)~floor", [](const Text& t) {
     Read(t.s);
     Result(t.s.size(), t.s);
-  });
-  RegisterMixed("Utf8::Translate(non-ASCII)~plain", [](const Text& t) {
-    // Each character looked up in a map of the composed lists.
-    static const std::map<std::string, std::string> map = {{"é", "e"},  {"ü", "u"}, {"ï", "i"},
-                                                           {"日", "*"}, {"€", "$"}, {"😀", ":"}};
-    std::string out;
-    out.reserve(t.s.size());
-    for (std::size_t i = 0; i < t.s.size();) {
-      const auto b = static_cast<unsigned char>(t.s[i]);
-      const std::size_t n = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
-      const std::string c = t.s.substr(i, n);
-      const auto it = map.find(c);
-      out += it == map.end() ? c : it->second;
-      i += n;
-    }
-    Keep(out);
   });
 
   // A list of characters rarer in the text: fewer places to look up.
@@ -588,9 +669,10 @@ void RegisterUtf8() {
   });
 
   // One ASCII delimiter: the byte functions' count, beside them.
-  RegisterMixed("Utf8::PieceCount", [](const Text& t) { Keep(Mumps::Utf8::PieceCount(t.s, "^")); });
+  RegisterMixedPair(
+      "Utf8::PieceCount", [](const Text& t) { return Mumps::Utf8::PieceCount(t.s, "^"); },
+      [](const Text& t) { return Mumps::PieceCount(t.s, "^"); });
   RegisterMixed("Utf8::PieceCount~floor", [](const Text& t) { Read(t.s); });
-  RegisterMixed("Utf8::PieceCount~plain", [](const Text& t) { Keep(Mumps::PieceCount(t.s, "^")); });
   RegisterMixed("Utf8::GetPiece(last)",
                 [](const Text& t) { Keep(Mumps::Utf8::GetPiece(t.s, "^", t.pieces)); });
   RegisterMixed("Utf8::GetPiece(last)~floor", [](const Text& t) { Read(t.s); });
@@ -718,10 +800,27 @@ const char* Compiler() {
 #endif
 }
 
+// Runs every row's check on texts up to 1 MiB, without timing anything:
+// the tests' way to find a plain baseline gone wrong.
+int CheckAll() {
+  int wrong = 0, checked = 0;
+  for (const Agreement& a : Agreements()) {
+    if (a.size > (std::size_t{1} << 20)) continue;
+    ++checked;
+    if (!a.agrees()) {
+      std::fprintf(stderr, "%s: the plain code's result is not the library's\n", a.row.c_str());
+      ++wrong;
+    }
+  }
+  std::printf("%d rows checked, %d disagree\n", checked, wrong);
+  return wrong == 0 ? 0 : 1;
+}
+
 int main(int argc, char** argv) {
   RegisterAll();
   RegisterUtf8();
   RegisterRecords();
+  if (argc == 2 && std::strcmp(argv[1], "--check") == 0) return CheckAll();
   benchmark::AddCustomContext("kernel", Mumps::ActiveKernelName());
   benchmark::AddCustomContext("compiler", Compiler());
   benchmark::Initialize(&argc, argv);

@@ -42,9 +42,13 @@ def load(argument):
     runs = data["benchmarks"]
     medians = {run["run_name"] for run in runs if run.get("aggregate_name") == "median"}
     rows = {}
+    # A row refused before timing (its plain code disagreed with the
+    # library) stops the report: a table without it would mislead.
+    refused = sorted({f'{run["name"]}: {run.get("error_message", "")}'
+                      for run in runs if run.get("error_occurred")})
+    if refused:
+        raise SystemExit(f"{path}: rows refused:\n  " + "\n  ".join(refused))
     for run in runs:
-        if run.get("error_occurred"):
-            continue
         if run.get("run_type", "iteration") == "aggregate":
             if run.get("aggregate_name") != "median":
                 continue
