@@ -155,6 +155,19 @@ void RegisterInPlacePair(const std::string& name, Library library, Plain plain) 
       });
 }
 
+// A pair on the subject record alone, for the record's own arguments.
+template <class Library, class Plain>
+void RegisterRecordPair(const std::string& name, Library library, Plain plain, const Work& floor) {
+  const auto record = [] { return std::cref(Make(34, 0)); };
+  const std::string row = "/subject/34Bx100";
+  RegisterOn(
+      name + row, 34, record, [library](const Text& t) { Keep(library(t)); }, {}, kBatch);
+  RegisterOn(
+      name + "~plain" + row, 34, record, [plain](const Text& t) { Keep(plain(t)); },
+      [library, plain](const Text& t) { return library(t) == plain(t); }, kBatch);
+  RegisterOn(name + "~floor" + row, 34, record, floor, {}, kBatch);
+}
+
 // ---- The floor's parts ----
 
 // Reads n bytes once, as fast as the processor can: its widest loads, into
@@ -540,6 +553,40 @@ void RegisterAll() {
     Read(t.s);  // the spaces in it, for JustifyR
     Result(2 * t.s.size(), t.s);
   });
+
+  // The record's own calls, as the window makes them: a width past the
+  // record, and a text the record holds near its end. JustifyR's plain code
+  // looks for a space as the function must, since one turns the padding
+  // into a piece edit.
+  RegisterRecordPair(
+      "JustifyL(40)", [](const Text& t) { return Mumps::JustifyL(t.s, 40); },
+      [](const Text& t) {
+        std::string out;
+        out.reserve(40);
+        out.append(40 - t.s.size(), ' ').append(t.s);
+        return out;
+      },
+      [](const Text& t) { Result(40, t.s); });
+  RegisterRecordPair(
+      "JustifyR(40)", [](const Text& t) { return Mumps::JustifyR(t.s, 40); },
+      [](const Text& t) {
+        if (t.s.find(' ') != std::string::npos) return Mumps::JustifyR(t.s, 40);
+        std::string out;
+        out.reserve(40);
+        out.append(t.s).append(40 - t.s.size(), ' ');
+        return out;
+      },
+      [](const Text& t) {
+        Read(t.s);
+        Result(40, t.s);
+      });
+  RegisterRecordPair(
+      "Find(YZ)", [](const Text& t) { return Mumps::Find(t.s, "YZ"); },
+      [](const Text& t) {
+        const std::size_t at = std::string_view(t.s).find("YZ");
+        return at == std::string_view::npos ? 0 : static_cast<std::int64_t>(at + 3);
+      },
+      [](const Text& t) { Read(t.s); });
 }
 
 // ---- The UTF-8 forms, on mixed text ----

@@ -37,7 +37,12 @@ inline std::size_t FindText(std::string_view S, std::string_view Sub, std::size_
   const void* hit = std::memchr(S.data() + from, Sub[0], S.size() - Sub.size() - from + 1);
   if (hit == nullptr) return std::string_view::npos;
   const auto at = static_cast<std::size_t>(static_cast<const char*>(hit) - S.data());
-  return Sub.size() == 1 ? at : abi::FindAt(S, Sub, at);
+  if (Sub.size() == 1) return at;
+  // Most often the first place is the match. Its rest is compared here, by
+  // a memcmp that a literal Sub turns into a load; memchr left room for it.
+  if (S[at + 1] == Sub[1] && std::memcmp(S.data() + at + 2, Sub.data() + 2, Sub.size() - 2) == 0)
+    return at;
+  return abi::FindAt(S, Sub, at);
 }
 
 }  // namespace Mumps::detail
