@@ -14,8 +14,13 @@ namespace {
 // the delimiters and spaces first, then digits and letters by their English
 // frequency, control characters and bytes from 0x80 up last. Only the order
 // matters: the needle's two rarest bytes filter its starting places.
+// Of the bytes from 0x80 up, the lead bytes of UTF-8 (0xC0 up) come before
+// the continuation bytes: a script's few lead bytes start every one of its
+// characters, where its continuation bytes spread over 64 values. In a
+// single-byte text the letters from 0xC0 up are rarer than ASCII's still.
 constexpr std::array<unsigned char, 256> kFrequency = [] {
   std::array<unsigned char, 256> f{};
+  for (int c = 0xC0; c <= 0xFF; ++c) f[c] = 30;
   for (int c = 0x20; c < 0x7F; ++c) f[c] = 60;  // other punctuation
   f[0] = 40;
   f['\t'] = f['\n'] = f['\r'] = 50;

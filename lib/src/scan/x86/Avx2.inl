@@ -166,7 +166,8 @@ MUMPS_TARGET_AVX2 inline bool RareMasks(const char* q, __m256i a, std::uint64_t*
     return false;
   };
   // First on the rarest byte alone, one load a block, while it seldom
-  // occurs; once its false starts pass one in 64 places, on both bytes.
+  // occurs; once its false starts pass one in 512 places, on both bytes: each
+  // costs a mispredicted branch, several times the second filter's load.
   {
     std::size_t misses = 0;
     const std::size_t begin = i;
@@ -187,7 +188,7 @@ MUMPS_TARGET_AVX2 inline bool RareMasks(const char* q, __m256i a, std::uint64_t*
       std::uint64_t low, high;
       if (!RareMasks(p + i + nd.near, a, &low, &high)) continue;
       if (confirm(i, low, high)) goto done;
-      if (misses > 16 + (i - begin) / 64) {
+      if (misses > 4 + (i - begin) / 512) {
         i += 128;
         break;
       }
