@@ -7,8 +7,20 @@
 # for aarch64, s390x, i686 and Windows in build-cross/, with the library's
 # packages cross-built for arm64. The window tests draw
 # on Qt's offscreen platform, so no display is needed.
+#
+# ./test.sh --quick stops after the g++ build and its tests: the day-to-day
+# loop. The whole run is what CI and a change before it lands need.
 set -euo pipefail
 cd "$(dirname "$0")"
+quick=false
+case "${1:-}" in
+  --quick) quick=true ;;
+  "") ;;
+  *)
+    echo "usage: $0 [--quick]" >&2
+    exit 2
+    ;;
+esac
 source scripts/packages.sh
 scripts/ensure-packages.sh "${test_packages[@]}" --if-available "${optional_test_packages[@]}"
 jobs=$(nproc)
@@ -17,6 +29,10 @@ cmake -S . -B build -G Ninja -DMUMPS_BUILD_TESTS=ON -DMUMPS_BUILD_BENCH=ON \
   -DMUMPS_BUILD_SQLITE=ON -DMUMPS_BUILD_PYTHON=ON
 cmake --build build
 ctest --test-dir build --output-on-failure -j "$jobs"
+if $quick; then
+  echo "quick run: the g++ build's tests passed; ./test.sh runs the rest" >&2
+  exit 0
+fi
 # The Debian packages, built as Debian builds them.
 scripts/build-debs.sh build-deb
 for package in mumpsex libmumpsex1 libmumpsex-dev libsqlite3-mod-mumpsex python3-mumpsex; do
