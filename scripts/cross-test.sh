@@ -30,7 +30,12 @@ for target in "${targets[@]}"; do
     # Linked statically for Windows, so that wine needs no DLLs.
     *) toolchain=(-DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/toolchains/$target.cmake" -DBUILD_SHARED_LIBS=OFF) ;;
   esac
-  cmake -S . -B "$dir" -G Ninja "${toolchain[@]}" -DCMAKE_BUILD_TYPE=Release -DMUMPS_BUILD_APP=OFF -DMUMPS_INSTALL=OFF \
+  # One build takes the library's C++20 forms, which clear a result before
+  # writing it, where the others have C++23's resize_and_overwrite.
+  standard=()
+  [[ $target == i686-* ]] && standard=(-DMUMPS_LIBRARY_CXX_STANDARD=20)
+  cmake -S . -B "$dir" -G Ninja "${toolchain[@]}" "${standard[@]}" -DCMAKE_BUILD_TYPE=Release \
+    -DMUMPS_BUILD_APP=OFF -DMUMPS_INSTALL=OFF \
     -DMUMPS_GTEST_SOURCE_DIR=/usr/src/googletest >/dev/null
   cmake --build "$dir"
   # qemu-user starts no thread on this kind of host (aarch64 and i686 hang

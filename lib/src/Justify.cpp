@@ -54,7 +54,22 @@ bool HasSpaces(std::string_view S) {
 template <class Make>
 MUMPS_ALWAYS_INLINE auto Padded(Make make, std::string_view S, const Padding& pad) {
   if (pad.empty) return make(0, [](char*) { return std::size_t{0}; });
+  if constexpr (text::kClearsFirst && std::is_same_v<Make, text::ToString>) {
+    if (text::Appends<Make>(pad.spaces + S.size())) {
+      std::string out;
+      out.reserve(pad.spaces + S.size());
+      if (pad.before) {
+        out.append(pad.spaces, ' ').append(S);
+      } else {
+        out.append(S).append(pad.spaces, ' ');
+      }
+      return out;
+    }
+  }
   return make(pad.spaces + S.size(), [&](char* p) {
+    // The padding checked the length against the limit; said again for
+    // g++ 12, which otherwise warns of a copy past any object's size.
+    if (S.size() > MaxTextLength) return std::size_t{0};
     if (pad.before) {
       std::memset(p, ' ', pad.spaces);
       text::Put(p + pad.spaces, S);
@@ -119,6 +134,20 @@ constexpr std::size_t kChunk = 4096;
 template <class Make>
 [[gnu::noinline]] auto PadRightLong(Make make, std::string_view S, std::uint64_t length,
                                     std::int64_t Width, std::int64_t Limit, const Padding& pad) {
+  if constexpr (text::kClearsFirst && std::is_same_v<Make, text::ToString>) {
+    if (text::Appends<Make>(pad.spaces + S.size())) {
+      std::string out;
+      out.reserve(pad.spaces + S.size());
+      for (std::size_t i = 0; i < S.size(); i += kChunk) {
+        const std::string_view part = S.substr(i, kChunk);
+        if (std::memchr(part.data(), ' ', part.size()) != nullptr)
+          return SetSpacePiece(make, S, PieceForWidth(Width, length), Limit);
+        out.append(part);
+      }
+      out.append(pad.spaces, ' ');
+      return out;
+    }
+  }
   return make(pad.spaces + S.size(), [&](char* p) {
     for (std::size_t i = 0; i < S.size(); i += kChunk) {
       const std::size_t n = std::min(kChunk, S.size() - i);

@@ -12,6 +12,7 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "Scan.h"
 #include "mumpsex/Mumps.h"
@@ -50,6 +51,17 @@ inline void CheckLength(std::uint64_t length, std::int64_t limit = MaxTextLength
   if (length > allowed) Refuse(length, allowed);
 }
 
+// Without resize_and_overwrite (a library built as C++20) a made text is
+// cleared before it is written, and past the first-level cache the clearing
+// is a pass over memory of its own: results that long, of the simplest
+// shapes, are appended instead, a part at a time, each byte written once.
+#if defined(__cpp_lib_string_resize_and_overwrite)
+inline constexpr bool kClearsFirst = false;
+#else
+inline constexpr bool kClearsFirst = true;
+#endif
+inline constexpr std::size_t kClearingCosts = std::size_t{32} << 10;
+
 // A text of n bytes written once by fill(p), which returns how many it
 // wrote; no byte is cleared first where the library has the means.
 template <class Fill>
@@ -75,6 +87,12 @@ struct ToString {
     return MakeText(n, fill);
   }
 };
+
+// Whether a result of n bytes made by `Make` is better appended.
+template <class Make>
+constexpr bool Appends(std::size_t n) {
+  return kClearsFirst && std::is_same_v<Make, ToString> && n >= kClearingCosts;
+}
 
 struct ToStorage {
   const Storage& out;

@@ -96,7 +96,8 @@ TEST(Translate, EqualsOnePassPerCharacterOnRandomInput) {
   };
   for (int round = 0; round < 2000; ++round) {
     const int alphabet = round % 2 ? 6 : 255;
-    const std::string s = random_text(round % 100 == 0 ? 20000 : round % 3 ? 60 : 400, alphabet);
+    // Some texts longer than any part a long result is built in.
+    const std::string s = random_text(round % 100 == 0 ? 100000 : round % 3 ? 60 : 400, alphabet);
     const std::string from = random_text(12, alphabet), to = random_text(12, alphabet);
     const std::string want = model::Translate(s, from, to);
     ASSERT_EQ(Translate(s, from, to), want) << "round " << round;

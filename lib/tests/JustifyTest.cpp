@@ -81,32 +81,33 @@ TEST(JustifyR, CutsTextsWithManySpaces) {
 
 TEST(JustifyR, LongTextsAreSearchedForSpacesAsTheyArePadded) {
   // Past a few KiB the padding is written as the text is looked at: a space
-  // anywhere turns it into the piece edit, in the same room.
-  const std::size_t n = 10000;
-  for (const std::size_t space :
-       {std::string::npos, std::size_t{0}, std::size_t{4095}, std::size_t{4096}, n / 2, n - 1}) {
-    std::string s(n, 'x');
-    if (space != std::string::npos) s[space] = ' ';
-    for (const std::int64_t extra : {1, 2, 5, 300}) {
-      const std::int64_t width = static_cast<std::int64_t>(n) + extra;
-      SCOPED_TRACE(std::to_string(space) + " " + std::to_string(extra));
-      const auto want = model::JustifyR(s, width, MaxTextLength);
-      ASSERT_TRUE(want);
-      EXPECT_EQ(JustifyR(s, width), *want);
-      std::string in_place = s;
-      JustifyRInPlace(in_place, width);
-      EXPECT_EQ(in_place, *want);
-      std::string room;
-      const Storage out{[](void* r, std::size_t size) {
-                          auto* text = static_cast<std::string*>(r);
-                          text->resize(size);
-                          return text->data();
-                        },
-                        &room};
-      room.resize(JustifyRInto(out, s, width));
-      EXPECT_EQ(room, *want);
+  // anywhere turns it into the piece edit, in the same room. Past tens of
+  // KiB a library without resize_and_overwrite appends the text instead.
+  for (const std::size_t n : {std::size_t{10000}, std::size_t{40000}})
+    for (const std::size_t space :
+         {std::string::npos, std::size_t{0}, std::size_t{4095}, std::size_t{4096}, n / 2, n - 1}) {
+      std::string s(n, 'x');
+      if (space != std::string::npos) s[space] = ' ';
+      for (const std::int64_t extra : {1, 2, 5, 300}) {
+        const std::int64_t width = static_cast<std::int64_t>(n) + extra;
+        SCOPED_TRACE(std::to_string(n) + " " + std::to_string(space) + " " + std::to_string(extra));
+        const auto want = model::JustifyR(s, width, MaxTextLength);
+        ASSERT_TRUE(want);
+        EXPECT_EQ(JustifyR(s, width), *want);
+        std::string in_place = s;
+        JustifyRInPlace(in_place, width);
+        EXPECT_EQ(in_place, *want);
+        std::string room;
+        const Storage out{[](void* r, std::size_t size) {
+                            auto* text = static_cast<std::string*>(r);
+                            text->resize(size);
+                            return text->data();
+                          },
+                          &room};
+        room.resize(JustifyRInto(out, s, width));
+        EXPECT_EQ(room, *want);
+      }
     }
-  }
   // The same over characters, whose width counts characters.
   for (const std::string& s : {std::string(3000, 'x') + "é" + std::string(2000, 'y'),
                                std::string(3000, 'x') + "é y" + std::string(2000, 'z')}) {
