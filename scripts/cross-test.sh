@@ -19,7 +19,11 @@ export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 # and one of them failed to start.
 if [[ " ${targets[*]} " == *mingw* ]]; then
   wineboot --init >/dev/null 2>&1 || true
-  wineserver -w
+  # wineserver is on PATH on Debian 12 and 13; later releases keep it in
+  # wine's own directory.
+  wineserver=$(command -v wineserver ||
+    ls /usr/lib/wine/wineserver /usr/lib/*/wine/wineserver 2>/dev/null | head -n 1)
+  "${wineserver:?no wineserver found}" -w
 fi
 for target in "${targets[@]}"; do
   echo "== $target"

@@ -364,7 +364,10 @@ class ButtonAccessible : public QAccessibleWidget {
 // notification, which screen readers speak when it shows, focused or not.
 class Notice : public QWidget {
  public:
-  explicit Notice(QWidget* window) : QWidget(window) {
+  // Made without a parent, and given one after: a Qt that asks for the
+  // accessible interface as the parent is set (6.11 does, in QWidget's
+  // constructor) would otherwise get it before this is a Notice.
+  Notice() {
     setObjectName(QStringLiteral("notice"));
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -381,6 +384,18 @@ class NoticeAccessible : public QAccessibleWidget {
   }
 };
 
+// Named by its caption whether or not it was ever shown: Qt 6.11 names a
+// window by its native window's title, which one never shown lacks.
+class FormAccessible : public QAccessibleWidget {
+ public:
+  explicit FormAccessible(QWidget* form) : QAccessibleWidget(form, QAccessible::Window) {}
+  QString text(QAccessible::Text t) const override {
+    if (t != QAccessible::Name || !widget()->accessibleName().isEmpty())
+      return QAccessibleWidget::text(t);
+    return widget()->windowTitle().remove(QStringLiteral("[*]"));
+  }
+};
+
 QAccessibleInterface* Factory(const QString&, QObject* object) {
   if (auto* notice = dynamic_cast<Notice*>(object)) return new NoticeAccessible(notice);
   if (auto* spin = qobject_cast<TSpinEdit*>(object)) return new SpinAccessible(spin);
@@ -388,8 +403,7 @@ QAccessibleInterface* Factory(const QString&, QObject* object) {
   if (auto* button = qobject_cast<TBitBtn*>(object)) return new ButtonAccessible(button);
   // A window as a frame named by its caption, where Qt would give a plain
   // widget's filler: a screen reader's title command reads it.
-  if (auto* form = qobject_cast<TForm*>(object))
-    return new QAccessibleWidget(form, QAccessible::Window);
+  if (auto* form = qobject_cast<TForm*>(object)) return new FormAccessible(form);
   return nullptr;
 }
 
@@ -409,7 +423,15 @@ void Announce(QWidget* from, const QString& message) {
   Notice* notice = nullptr;
   for (QObject* child : window->children())  // not findChild: Notice has no meta-object of its own
     if ((notice = dynamic_cast<Notice*>(child)) != nullptr) break;
-  if (notice == nullptr) notice = new Notice(window);
+  if (notice == nullptr) {
+    notice = new Notice;
+    notice->setParent(window);
+    // Whatever Qt made for it before it was whole is not a notification:
+    // dropped, so that the next question gets one.
+    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(notice);
+        made != nullptr && made->role() != QAccessible::Notification)
+      QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+  }
   notice->setAccessibleName(message);
   // Showing again is the event a reader speaks.
   notice->hide();

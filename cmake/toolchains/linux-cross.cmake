@@ -11,7 +11,10 @@ set(CMAKE_CXX_COMPILER ${MUMPS_CROSS}-g++)
 set(CMAKE_C_COMPILER ${MUMPS_CROSS}-gcc)
 # qemu names the 32-bit x86 emulator after the architecture, not the processor.
 string(REPLACE i686 i386 emulated ${processor})
-set(CMAKE_CROSSCOMPILING_EMULATOR qemu-${emulated}-static -L /usr/${MUMPS_CROSS})
+# qemu-user-static named its emulators qemu-*-static; later releases name
+# them as qemu-user does, qemu-*.
+find_program(MUMPS_QEMU NAMES qemu-${emulated}-static qemu-${emulated} REQUIRED)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${MUMPS_QEMU} -L /usr/${MUMPS_CROSS})
 set(CMAKE_FIND_ROOT_PATH /usr/${MUMPS_CROSS})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
