@@ -18,7 +18,7 @@ declare -A package_use=(
   [lintian]="checking the .deb packages" [debhelper]="making the .deb packages"
   [build-essential]="making the .deb packages (dpkg-buildpackage asks for it)"
   [devscripts]="checking the .deb packages (hardening-check)"
-  [abigail-tools]="checking the shared library's ABI (abidiff)"
+  [git]="checking the shared library's ABI (the release it keeps, built from its commit)"
   [libc6:arm64]="the arm64 library package's dependencies (dpkg-shlibdeps)"
   [libstdc++6:arm64]="the arm64 library package's dependencies (dpkg-shlibdeps)"
   [libgcc-s1:arm64]="the arm64 library package's dependencies (dpkg-shlibdeps)"
@@ -54,8 +54,7 @@ window_packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libxcb1-d
 optional_test_packages=(fis-gtm)
 # Added for the tests and the packages.
 test_packages=("${window_packages[@]}" qt6-base-private-dev libgtest-dev libbenchmark-dev clang libclang-rt-dev
-  pkgconf desktop-file-utils appstream dpkg-dev build-essential debhelper file devscripts
-  abigail-tools
+  pkgconf desktop-file-utils appstream dpkg-dev build-essential debhelper file devscripts git
   xvfb xauth dbus-daemon at-spi2-core python3-pyatspi orca speech-dispatcher openbox xdotool
   lintian fonts-urw-base35
   libsqlite3-dev sqlite3 python3-dev pybind11-dev python3-pytest mypy dh-python

@@ -11,6 +11,12 @@
 
 namespace Mumps {
 
+// The inline code's contract (internal/export.h): renamed with it.
+static_assert(MUMPS_CONTRACT == 1,
+              "a new contract exports contract_v"
+              "2 instead");
+const int abi::contract_v1 = MUMPS_CONTRACT;
+
 using detail::K;
 using detail::Needle;
 using detail::npos;

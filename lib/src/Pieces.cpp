@@ -5,6 +5,11 @@
 // characters.
 #include "Pieces.h"
 
+#include <algorithm>
+#include <cstring>
+#include <new>
+#include <utility>
+
 #include "mumpsex/Utf8.h"
 
 namespace Mumps {
@@ -128,6 +133,86 @@ std::string GetPiece(std::string_view S, std::string_view Delim, std::int64_t N)
   return text::Copy(GetPiecesView(S, Delim, N, N));
 }
 
+namespace {
+
+// The index's spilled places, in storage as std::allocator gives it, so that
+// the copies and destructor that programs built on release 1.1 inline (a
+// std::vector's) handle it as well as ours do.
+std::size_t* AllocatePlaces(std::size_t n) {
+  return static_cast<std::size_t*>(::operator new(n * sizeof(std::size_t)));
+}
+
+void FreePlaces(std::size_t* places) {
+  if (places != nullptr) ::operator delete(places);
+}
+
+// Adds `at`, the n-th place, to the spilled ones: the first spill takes the
+// n places held inline with it, and the storage doubles when full.
+void SpillPlace(std::size_t*& begin, std::size_t*& end, std::size_t*& cap,
+                const std::uint32_t* inline_places, std::size_t n, std::size_t at) {
+  if (end == cap) {
+    const std::size_t held = begin == end ? n : static_cast<std::size_t>(end - begin);
+    const std::size_t room = std::max<std::size_t>(2 * held, 64);
+    std::size_t* grown = AllocatePlaces(room);
+    if (begin == end) {
+      std::copy(inline_places, inline_places + n, grown);
+    } else {
+      std::memcpy(grown, begin, held * sizeof(std::size_t));
+    }
+    FreePlaces(begin);
+    begin = grown;
+    end = grown + held;
+    cap = grown + room;
+  } else if (begin == end) {
+    end = std::copy(inline_places, inline_places + n, begin);
+  }
+  *end++ = at;
+}
+
+}  // namespace
+
+PieceIndex::PieceIndex(const PieceIndex& other)
+    : s_(other.s_), width_(other.width_), count_(other.count_) {
+  std::memcpy(inline_, other.inline_, sizeof inline_);
+  if (other.more_ == other.more_end_) return;
+  const auto n = static_cast<std::size_t>(other.more_end_ - other.more_);
+  more_ = AllocatePlaces(n);
+  std::memcpy(more_, other.more_, n * sizeof(std::size_t));
+  more_end_ = more_cap_ = more_ + n;
+}
+
+PieceIndex::PieceIndex(PieceIndex&& other) noexcept
+    : s_(other.s_),
+      width_(other.width_),
+      count_(other.count_),
+      more_(std::exchange(other.more_, nullptr)),
+      more_end_(std::exchange(other.more_end_, nullptr)),
+      more_cap_(std::exchange(other.more_cap_, nullptr)) {
+  std::memcpy(inline_, other.inline_, sizeof inline_);
+}
+
+PieceIndex& PieceIndex::operator=(const PieceIndex& other) {
+  if (this != &other) *this = PieceIndex(other);
+  return *this;
+}
+
+PieceIndex& PieceIndex::operator=(PieceIndex&& other) noexcept {
+  if (this == &other) return *this;
+  FreePlaces(more_);
+  s_ = other.s_;
+  width_ = other.width_;
+  count_ = other.count_;
+  std::memcpy(inline_, other.inline_, sizeof inline_);
+  more_ = std::exchange(other.more_, nullptr);
+  more_end_ = std::exchange(other.more_end_, nullptr);
+  more_cap_ = std::exchange(other.more_cap_, nullptr);
+  return *this;
+}
+
+PieceIndex::~PieceIndex() {
+  FreePlaces(more_);
+}
+
 PieceIndex::PieceIndex(std::string_view S, std::string_view Delim) : s_(S), width_(Delim.size()) {
   if (Delim.size() == 1) {
     // Counted first, so that each place is written straight where it goes:
@@ -137,8 +222,9 @@ PieceIndex::PieceIndex(std::string_view S, std::string_view Delim) : s_(S), widt
     if (delimiters <= kInline && S.size() <= 0xFFFFFFFFu) {
       FillDelimiters(S, Delim[0], inline_);
     } else {
-      more_.resize(delimiters);
-      FillDelimiters(S, Delim[0], more_.data());
+      more_ = AllocatePlaces(delimiters);
+      more_end_ = more_cap_ = more_ + delimiters;
+      FillDelimiters(S, Delim[0], more_);
     }
     return;
   }
@@ -152,8 +238,7 @@ PieceIndex::PieceIndex(std::string_view S, std::string_view Delim) : s_(S), widt
       inline_[n++] = static_cast<std::uint32_t>(at);
       continue;
     }
-    if (more_.empty()) more_.assign(inline_, inline_ + n);
-    more_.push_back(at);
+    SpillPlace(more_, more_end_, more_cap_, inline_, n, at);
     ++n;
   }
   count_ = static_cast<std::int64_t>(n) + 1;
@@ -172,8 +257,7 @@ PieceIndex::PieceIndex(std::string_view S, std::string_view Delim, Characters)
       inline_[n++] = static_cast<std::uint32_t>(at);
       continue;
     }
-    if (more_.empty()) more_.assign(inline_, inline_ + n);
-    more_.push_back(at);
+    SpillPlace(more_, more_end_, more_cap_, inline_, n, at);
     ++n;
   }
   count_ = static_cast<std::int64_t>(n) + 1;

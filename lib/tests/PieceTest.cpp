@@ -242,6 +242,44 @@ TEST(PieceIndex, AnswersAsTheViewsDo) {
   EXPECT_EQ(fields.Get(4).data(), S.data() + 12);  // a view into the text
 }
 
+// Copies, moves and assignments between indexes that keep their places
+// within themselves and on the heap: each answers for its own text after.
+TEST(PieceIndex, CopiesMovesAndAssignmentsKeepEachIndexWhole) {
+  std::vector<std::string> texts;
+  for (const int pieces : {1, 5, 33, 300}) {
+    std::string s = "p1";
+    for (int i = 2; i <= pieces; ++i) s += "^p" + std::to_string(i);
+    texts.push_back(s);
+  }
+  texts.push_back(texts.back() + "~~p301");  // spilled one by one, by a search
+  const auto answers = [](const PieceIndex& index, const std::string& s, const char* d) {
+    const std::int64_t count = PieceCount(s, d);
+    return index.Count() == count && index.Get(1) == GetPieceView(s, d, 1) &&
+           index.Get(count) == GetPieceView(s, d, count) &&
+           index.Get(33, count) == GetPiecesView(s, d, 33, count);
+  };
+  for (const std::string& a : texts) {
+    for (const std::string& b : texts) {
+      const char* d = b.find('~') != std::string::npos ? "~~" : "^";
+      SCOPED_TRACE(std::to_string(a.size()) + " over " + std::to_string(b.size()));
+      PieceIndex target(a, "^");
+      const PieceIndex source(b, d);
+      target = source;
+      EXPECT_TRUE(answers(target, b, d));
+      EXPECT_TRUE(answers(source, b, d));
+      PieceIndex moved(std::move(target));
+      EXPECT_TRUE(answers(moved, b, d));
+      PieceIndex other(a, "^");
+      other = std::move(moved);
+      EXPECT_TRUE(answers(other, b, d));
+      other = static_cast<const PieceIndex&>(other);  // onto itself
+      EXPECT_TRUE(answers(other, b, d));
+      target = std::move(other);  // into one moved from
+      EXPECT_TRUE(answers(target, b, d));
+    }
+  }
+}
+
 // The range yields what GetPieceView gives, piece by piece, as views into
 // the text itself.
 TEST(Pieces, WalksEveryPieceAsAViewIntoTheText) {

@@ -13,7 +13,7 @@ import sys
 
 
 def declared(include):
-    """The functions declared with MUMPS_API, and the classes exported whole
+    """The functions and variables declared with MUMPS_API, and the classes exported whole
     (class MUMPS_API Name), whose members all count as declared."""
     names, classes = set(), set()
     for header in pathlib.Path(include).rglob("*.h"):
@@ -21,6 +21,8 @@ def declared(include):
         def scope(at):  # the namespace a declaration stands in: the last one opened before it
             return re.findall(r"^namespace ([\w:]+) \{", text[:at], re.M)[-1]
         for match in re.finditer(r"^\s*MUMPS_API\s+[^;(]*?(\w+)\s*\(", text, re.M):
+            names.add(f"{scope(match.start())}::{match.group(1)}")
+        for match in re.finditer(r"^\s*MUMPS_API\s+extern\s+[^;(]*?(\w+)\s*;", text, re.M):
             names.add(f"{scope(match.start())}::{match.group(1)}")
         for match in re.finditer(r"^class MUMPS_API (\w+)", text, re.M):
             classes.add(f"{scope(match.start())}::{match.group(1)}")

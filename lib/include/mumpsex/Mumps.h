@@ -128,6 +128,11 @@ inline std::string_view GetPieceView(std::string_view S, std::string_view Delim,
 class MUMPS_API PieceIndex {
  public:
   PieceIndex(std::string_view S, std::string_view Delim);
+  PieceIndex(const PieceIndex& other);
+  PieceIndex(PieceIndex&& other) noexcept;
+  PieceIndex& operator=(const PieceIndex& other);
+  PieceIndex& operator=(PieceIndex&& other) noexcept;
+  ~PieceIndex();
 
   // PieceCount(S, Delim).
   std::int64_t Count() const { return count_; }
@@ -152,16 +157,25 @@ class MUMPS_API PieceIndex {
   static constexpr std::size_t kInline = 32;
   // Where the i-th delimiter (0-based) begins.
   std::size_t Delimiter(std::int64_t i) const {
-    return i < static_cast<std::int64_t>(kInline) && more_.empty()
+    return i < static_cast<std::int64_t>(kInline) && more_ == more_end_
                ? inline_[i]
                : more_[static_cast<std::size_t>(i)];
   }
 
+  // The contract with programs built on this header, whose inline Get reads
+  // it: these members, their order and meaning, and kInline. Plain data,
+  // the same whatever the user's compiler or debug mode.
   std::string_view s_;
   std::size_t width_ = 0;
   std::int64_t count_ = 1;
-  std::uint32_t inline_[kInline];  // the delimiters' places while few enough
-  std::vector<std::size_t> more_;  // all of them when not
+  // Every delimiter's place while they are at most kInline and S is under
+  // 4 GiB, and [more_, more_end_) is empty.
+  std::uint32_t inline_[kInline];
+  // Otherwise all of them, in storage from ::operator new that ends at
+  // more_cap_: laid out as the std::vector of release 1.1 was.
+  std::size_t* more_ = nullptr;
+  std::size_t* more_end_ = nullptr;
+  std::size_t* more_cap_ = nullptr;
 };
 
 // The pieces of S one after another, as views into it: what GetPieceView

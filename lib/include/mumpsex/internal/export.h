@@ -23,4 +23,30 @@
 #define MUMPS_API
 #endif
 
+// The contract between the header's inline code and the library: the
+// layout and meaning of what that code reads, each part marked "contract"
+// where it is declared (PieceIndex's members, PieceWalk, abi::Found, the
+// sizes kRecord and kShortFind). A library that changes it exports
+// contract_v2 in place of contract_v1, with a new SONAME; every program
+// built on this header refers to contract_v1, so that one built on an older
+// contract fails to load instead of running wrong.
+#define MUMPS_CONTRACT 1
+
+namespace Mumps::abi {
+MUMPS_API extern const int contract_v1;
+}  // namespace Mumps::abi
+
+#if (defined(__GNUC__) || defined(__clang__)) && !defined(MUMPS_BUILDING) && !defined(_WIN32) && \
+    !defined(__CYGWIN__)
+#if defined(__has_attribute) && __has_attribute(retain)
+#define MUMPS_KEEP __attribute__((used, retain))
+#else
+#define MUMPS_KEEP __attribute__((used))
+#endif
+namespace Mumps::detail {
+MUMPS_KEEP inline const int* const kContract = &abi::contract_v1;
+}  // namespace Mumps::detail
+#undef MUMPS_KEEP
+#endif
+
 #endif  // MUMPSEX_INTERNAL_EXPORT_H

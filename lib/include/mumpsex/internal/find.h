@@ -27,6 +27,7 @@ MUMPS_API std::size_t FindLong(std::string_view S, std::string_view Sub, std::si
 namespace Mumps::detail {
 
 // Texts up to this size are searched without choosing the needle's bytes.
+// Part of the contract (export.h).
 inline constexpr std::size_t kShortFind = 64;
 
 // Offset of the leftmost Sub in S at or after `from`, npos if none; Sub is

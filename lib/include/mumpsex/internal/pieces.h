@@ -16,7 +16,8 @@
 namespace Mumps::abi {
 
 // Where the next delimiter at or after `from` begins in a text (size if
-// none), with what a walk keeps of the search; see PieceWalk.
+// none), with what a walk keeps of the search; see PieceWalk. Its layout is
+// part of the contract (export.h).
 struct Found {
   std::size_t at, base, scanned;
   std::uint64_t mask;
@@ -34,7 +35,7 @@ MUMPS_API std::string_view PiecesView(std::string_view S, std::string_view Delim
 namespace Mumps::detail {
 
 // Records this long or shorter, cut by one character, are answered inline
-// from one mask of their delimiters.
+// from one mask of their delimiters. Part of the contract (export.h).
 inline constexpr std::size_t kRecord = 64;
 
 // Bit i set when S[i] == c, for a text of at most kRecord bytes.
@@ -64,7 +65,8 @@ inline std::string_view PiecesOfRecord(std::string_view S, std::uint64_t mask, s
 }
 
 // Where the walk stands in a text: the current piece, and what it knows of
-// the delimiters after it.
+// the delimiters after it. Its members and their meaning are part of the
+// contract (export.h): PieceRange::iterator holds one in users' own types.
 class PieceWalk {
  public:
   PieceWalk() = default;
