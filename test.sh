@@ -23,7 +23,12 @@ case "${1:-}" in
 esac
 source scripts/packages.sh
 scripts/ensure-packages.sh "${test_packages[@]}" --if-available "${optional_test_packages[@]}"
-jobs=$(nproc)
+# CMAKE_BUILD_PARALLEL_LEVEL sets how many jobs build at once, and
+# CTEST_PARALLEL_LEVEL how many tests run at once (the first, if unset):
+# both default to the processors there are, for a smaller machine to lower.
+export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
+export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$CMAKE_BUILD_PARALLEL_LEVEL}
+jobs=$CTEST_PARALLEL_LEVEL
 
 cmake -S . -B build -G Ninja -DMUMPS_BUILD_TESTS=ON -DMUMPS_BUILD_BENCH=ON \
   -DMUMPS_BUILD_SQLITE=ON -DMUMPS_BUILD_PYTHON=ON

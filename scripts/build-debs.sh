@@ -23,7 +23,7 @@ else
   # build directories, which .gitignore would have left out.
   (cd "$top" && tar --exclude='./build*' --exclude=./out --exclude='*.user' --exclude=./.git -cf - .) | tar -C "$src" -xf -
 fi
-if ! (cd "$src" && DEB_BUILD_OPTIONS="nocheck parallel=$(nproc)" \
+if ! (cd "$src" && DEB_BUILD_OPTIONS="nocheck parallel=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" \
       dpkg-buildpackage -b -uc -us "$@" >"$out/build.log" 2>&1); then
   tail -n 40 "$out/build.log"
   echo "the package build failed; its log: $out/build.log" >&2

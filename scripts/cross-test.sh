@@ -46,7 +46,7 @@ for target in "${targets[@]}"; do
   # in the clone), so the tests that start threads run natively alone.
   skip=()
   [[ $target == *-linux-gnu ]] && skip=(-E 'Threads$')
-  if ! ctest --test-dir "$dir" --output-on-failure -j "$(nproc)" "${skip[@]}" >"$dir/ctest.log" 2>&1; then
+  if ! ctest --test-dir "$dir" --output-on-failure -j "${CTEST_PARALLEL_LEVEL:-$(nproc)}" "${skip[@]}" >"$dir/ctest.log" 2>&1; then
     cat "$dir/ctest.log"
     exit 1
   fi

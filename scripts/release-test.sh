@@ -67,7 +67,9 @@ unshare --mount --propagation private --pid --fork bash -c '
   mount --bind "$archives" "$run/var/cache/apt/archives"
   chroot "$run" chown _apt:root /var/cache/apt/archives/partial  # where apt downloads, as _apt
   exec chroot "$run" /usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-    HOME=/root LANG=C.UTF-8 CI=true /bin/bash -c "cd /src && $command"
-' _ "$run" "$cache/$release-archives" "$command" || status=$?
+    HOME=/root LANG=C.UTF-8 CI=true "${@:4}" /bin/bash -c "cd /src && $command"
+' _ "$run" "$cache/$release-archives" "$command" \
+  ${CMAKE_BUILD_PARALLEL_LEVEL:+"CMAKE_BUILD_PARALLEL_LEVEL=$CMAKE_BUILD_PARALLEL_LEVEL"} \
+  ${CTEST_PARALLEL_LEVEL:+"CTEST_PARALLEL_LEVEL=$CTEST_PARALLEL_LEVEL"} || status=$?
 echo "== '$release': $command exited with status $status after $(($(date +%s) - started)) s"
 exit $status
