@@ -17,7 +17,7 @@ cmake --build build-bench --target bench_library
 out=build-bench/engine
 mkdir -p "$out/objects"
 gtm_dist=$(dirname "$(find /usr/lib -path '*fis-gtm*/mumps' -type f | sort | tail -n 1)")
-export gtm_dist gtmroutines="$PWD/$out/objects($PWD/bench/engine) $gtm_dist/libgtmutil.so"
+export gtm_dist gtmroutines="$PWD/$out/objects($PWD/bench/engine)"
 pin=(taskset -c "${BENCH_CPU:-2}")
 for round in $(seq "$rounds"); do
   echo "round $round of $rounds: the engine, then the library" >&2

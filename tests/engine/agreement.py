@@ -74,11 +74,11 @@ def engine(mode, path):
     try:
         env = dict(os.environ, gtm_dist=gtm_dist, gtmroutines=f"{work}({here})",
                    gtm_chset=mode, LC_ALL="C.UTF-8" if mode == "UTF-8" else "C")
+        # No %-routines are called, so the engine's libgtmutil.so stays out of
+        # the path: it asks for an executable stack, which glibc 2.41 refuses
+        # to give a library opened at run time.
         if mode == "UTF-8":
             env["gtm_icu_version"] = icu[0].split(".so.")[1] if icu else ""
-            env["gtmroutines"] += f" {gtm_dist}/utf8/libgtmutil.so"
-        else:
-            env["gtmroutines"] += f" {gtm_dist}/libgtmutil.so"
         out = subprocess.run([f"{gtm_dist}/mumps", "-run", "calls", path], env=env,
                              capture_output=True, text=True, timeout=300)
         if out.returncode != 0 or out.stderr.strip():
