@@ -21,8 +21,10 @@ if [[ " ${targets[*]} " == *mingw* ]]; then
   wineboot --init >/dev/null 2>&1 || true
   # wineserver is on PATH on Debian 12 and 13; later releases keep it in
   # wine's own directory.
-  wineserver=$(command -v wineserver ||
-    ls /usr/lib/wine/wineserver /usr/lib/*/wine/wineserver 2>/dev/null | head -n 1)
+  wineserver=$(command -v wineserver || true)
+  for candidate in /usr/lib/wine/wineserver /usr/lib/*/wine/wineserver; do
+    [ -n "$wineserver" ] || [ ! -x "$candidate" ] || wineserver=$candidate
+  done
   "${wineserver:?no wineserver found}" -w
 fi
 for target in "${targets[@]}"; do
