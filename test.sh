@@ -31,7 +31,7 @@ export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$CMAKE_BUILD_PARALLEL_LEVEL}
 jobs=$CTEST_PARALLEL_LEVEL
 
 cmake -S . -B build -G Ninja -DMUMPS_BUILD_TESTS=ON -DMUMPS_BUILD_BENCH=ON \
-  -DMUMPS_BUILD_SQLITE=ON -DMUMPS_BUILD_PYTHON=ON
+  -DMUMPS_BUILD_SQLITE=ON -DMUMPS_BUILD_PYTHON=ON -DMUMPS_BUILD_POSTGRESQL=ON
 cmake --build build
 ctest --test-dir build --output-on-failure -j "$jobs"
 if $quick; then
@@ -40,7 +40,8 @@ if $quick; then
 fi
 # The Debian packages, built as Debian builds them.
 scripts/build-debs.sh build-deb
-for package in mumpsex libmumpsex1 libmumpsex-dev libsqlite3-mod-mumpsex python3-mumpsex; do
+for package in mumpsex libmumpsex1 libmumpsex-dev libsqlite3-mod-mumpsex python3-mumpsex \
+  $(cd build-deb && ls postgresql-*-mumpsex_*.deb | cut -d_ -f1); do
   dpkg-deb --field "build-deb/${package}_"*_"$(dpkg --print-architecture)".deb Package Depends
 done
 tests/consumer/check-deb.sh build-deb tests/consumer build

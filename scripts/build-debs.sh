@@ -23,6 +23,13 @@ else
   # build directories, which .gitignore would have left out.
   (cd "$top" && tar --exclude='./build*' --exclude=./out --exclude='*.user' --exclude=./.git -cf - .) | tar -C "$src" -xf -
 fi
+# debian/control names the PostgreSQL extension's package for each server
+# version this release supports, from debian/control.in, as Debian's
+# PostgreSQL extensions are built; a build without PostgreSQL (the library
+# alone) keeps the file as it is.
+if command -v pg_buildext >/dev/null; then
+  (cd "$src" && pg_buildext updatecontrol >/dev/null)
+fi
 if ! (cd "$src" && DEB_BUILD_OPTIONS="nocheck parallel=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" \
       dpkg-buildpackage -b -uc -us "$@" >"$out/build.log" 2>&1); then
   tail -n 40 "$out/build.log"

@@ -5,8 +5,9 @@
 # body of lines with one leading space; the libraries are Multi-Arch: same;
 # the desktop files validate; the consumer project builds and runs
 # against the unpacked library packages, with the shared library and with
-# the static one; and the unpacked SQLite extension and Python module pass
-# their own tests (the random calls for the module come from BUILD_DIR).
+# the static one; and the unpacked SQLite extension, Python module and
+# PostgreSQL extension (one package for each server version) pass their own
+# tests (the random calls for the module come from BUILD_DIR).
 # Usage: check-deb.sh PACKAGE_DIR CONSUMER_SOURCE_DIR BUILD_DIR
 set -euo pipefail
 dir=$1
@@ -17,6 +18,17 @@ arch=$(dpkg --print-architecture)
 version=$(dpkg-parsechangelog -l "$(dirname "$0")/../../debian/changelog" -SVersion)
 deb() { echo "$dir/${1}_${version}_$arch.deb"; }
 packages=(mumpsex libmumpsex1 libmumpsex-dev libsqlite3-mod-mumpsex python3-mumpsex)
+pg_versions=()
+for file in "$dir"/postgresql-*-mumpsex_"${version}_$arch.deb"; do
+  [ -e "$file" ] || continue
+  package=$(dpkg-deb -f "$file" Package)
+  packages+=("$package")
+  pg_versions+=("$(echo "$package" | cut -d- -f2)")
+done
+if [ ${#pg_versions[@]} -eq 0 ] && command -v pg_buildext >/dev/null; then
+  echo "no PostgreSQL extension package in $dir"
+  exit 1
+fi
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
@@ -51,6 +63,9 @@ for package in libmumpsex1 libmumpsex-dev libsqlite3-mod-mumpsex; do
     { echo "$package is not Multi-Arch: same"; exit 1; }
 done
 
+pg_folders=()
+for v in "${pg_versions[@]}"; do pg_folders+=("$scratch/postgresql-$v-mumpsex"); done
+
 # x86's control-flow protection needs C run-time files built with it, which
 # Debian 12's and 13's toolchains lack: a trivial program shows whether this
 # one has them. Branch protection is aarch64's; newer hardening-check asks
@@ -80,7 +95,7 @@ while IFS= read -r -d '' file; do
     fi
   fi
 done < <(find "$scratch"/mumpsex "$scratch"/libmumpsex1 "$scratch"/libsqlite3-mod-mumpsex \
-  "$scratch"/python3-mumpsex -type f -print0)
+  "$scratch"/python3-mumpsex "${pg_folders[@]}" -type f -print0)
 
 "$(dirname "$0")/validate-desktop.sh" \
   "$scratch/mumpsex/usr/share/applications/org.mumpsex.Mumpsex.desktop" \
@@ -103,5 +118,19 @@ export PYTHONPATH=$scratch/python3-mumpsex/usr/lib/python3/dist-packages
   "$PYTHONPATH/" || { echo "python3 does not import the unpacked module"; exit 1; }
 MUMPSEX_CASES=$top/tests/cases/functions.json MUMPSEX_RANDOM_CALLS=$build/python/mumpsex_random_calls \
   /usr/bin/python3 -m pytest -q -p no:cacheprovider "$top/python/tests"
-unset LD_LIBRARY_PATH PYTHONPATH
+unset PYTHONPATH
+# The server loads the unpacked module, from the server's own layout
+# (lib/postgresql/N/lib, share/postgresql/N/extension), with 100,000 rows
+# for the parallel plan: the build's test has the 10,000,000. The server
+# runs as its own user, who reads the unpacked library here.
+chmod 755 "$scratch"
+for v in "${pg_versions[@]}"; do
+  unpacked=$scratch/postgresql-$v-mumpsex/usr
+  /usr/bin/python3 "$top/postgresql/tests/server_check.py" \
+    --pg-config "/usr/lib/postgresql/$v/bin/pg_config" \
+    --module "$unpacked/lib/postgresql/$v/lib/mumpsex.so" \
+    --extension "$unpacked/share/postgresql/$v/extension" \
+    --cases "$top/tests/cases/functions.json" --rows 100000
+done
+unset LD_LIBRARY_PATH
 echo "packages checked: ${packages[*]} $version ($arch)"

@@ -1,0 +1,385 @@
+// The library's functions in PostgreSQL: CREATE EXTENSION mumpsex.
+//
+//   CREATE EXTENSION mumpsex;
+//   SELECT mumpsex.piece('ABC^DEF^GHI', '^', 2);                 -- DEF
+//   SELECT n, value FROM mumpsex.pieces('PID|1||123^^^HOSP', '|');
+//
+// As PostgreSQL's own string functions count: on text, positions, lengths
+// and widths count characters in a UTF-8 database, by the library's UTF-8
+// forms, and bytes in a single-byte one; on bytea they count bytes. Every
+// function is STRICT (NULL in, NULL out), IMMUTABLE and PARALLEL SAFE. A
+// result longer than PostgreSQL's limit for a value (1 GB) is refused with
+// SQLSTATE 54000 before anything is allocated.
+//
+// PostgreSQL reports an error by a longjmp, past any C++ destructor: so the
+// arguments are read and the results made in PostgreSQL's memory outside
+// the library's calls, and the library's work runs in a frame that ends,
+// its exceptions caught, before any error is raised.
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <new>
+#include <string_view>
+#include <type_traits>
+
+#include <mumpsex/Utf8.h>
+
+// The module is built with hidden symbols; what the server looks up is
+// marked, as PostgreSQL 16's own headers mark it.
+#ifndef PGDLLEXPORT
+#define PGDLLEXPORT __attribute__((visibility("default")))
+#endif
+extern "C" {
+#include "postgres.h"
+// postgres.h first, as PostgreSQL asks.
+#include "fmgr.h"
+#include "funcapi.h"
+#include "mb/pg_wchar.h"
+#include "miscadmin.h"
+#include "utils/builtins.h"
+#include "utils/lsyscache.h"
+#include "utils/tuplestore.h"
+
+PG_MODULE_MAGIC;
+}
+
+namespace {
+
+// The longest value PostgreSQL stores, less its length word.
+constexpr std::int64_t kLimit = static_cast<std::int64_t>(MaxAllocSize) - VARHDRSZ;
+
+// What a call gives back, made in a frame without destructors: a view into
+// an argument, a number, a value already written in PostgreSQL's memory, or
+// an error to raise.
+struct Outcome {
+  enum class Kind { View, Number, Made, TooLong, NoMemory, Encoding } kind = Kind::View;
+  std::string_view view;
+  std::int64_t number = 0;
+  struct varlena* made = nullptr;
+  std::uint64_t length = 0, limit = 0;  // of a refusal
+};
+
+// How text counts in this database: characters in UTF-8, bytes where every
+// character is one byte; any other encoding has no character rule here.
+enum class Unit { Characters, Bytes, Unsupported };
+
+Unit TextUnit() {
+  if (GetDatabaseEncoding() == PG_UTF8) return Unit::Characters;
+  return pg_database_encoding_max_length() == 1 ? Unit::Bytes : Unit::Unsupported;
+}
+
+std::string_view Bytes(const struct varlena* value) {
+  return {VARDATA_ANY(value), static_cast<std::size_t>(VARSIZE_ANY_EXHDR(value))};
+}
+
+// The library's storage for an Into form: a varlena of the result's size,
+// from the call's memory context, or none (so nothing is written) when the
+// memory is short; PostgreSQL's own error then follows, outside the call.
+struct Room {
+  struct varlena* value = nullptr;
+  bool short_of_memory = false;
+  static char* Make(void* owner, std::size_t n) {
+    auto* room = static_cast<Room*>(owner);
+    void* p = palloc_extended(VARHDRSZ + n, MCXT_ALLOC_HUGE | MCXT_ALLOC_NO_OOM);
+    room->value = static_cast<struct varlena*>(p);
+    room->short_of_memory = p == nullptr;
+    return p == nullptr ? nullptr : VARDATA(room->value);
+  }
+  Mumps::Storage storage() { return {&Room::Make, this}; }
+};
+
+// Runs the library's part of a call. `body(out)` gives the view, number or
+// written value; its exceptions become the outcome's error.
+template <class Body>
+Outcome Run(Body body) {
+  Outcome out;
+  try {
+    body(out);
+  } catch (const Mumps::TooLong& e) {
+    out.kind = Outcome::Kind::TooLong;
+    out.length = e.Length();
+    out.limit = e.Limit();
+  } catch (const std::bad_alloc&) {
+    out.kind = Outcome::Kind::NoMemory;
+  }
+  return out;
+}
+
+// The SQL function's name, for its messages.
+const char* Name(FunctionCallInfo fcinfo) {
+  return get_func_name(fcinfo->flinfo->fn_oid);
+}
+
+// The outcome as the call's result, of the subject's type for a text; an
+// error raised here, where no C++ frame is left to skip.
+Datum Finish(FunctionCallInfo fcinfo, const Outcome& out) {
+  switch (out.kind) {
+    case Outcome::Kind::Number:
+      return Int64GetDatum(out.number);
+    case Outcome::Kind::Made:
+      if (out.made == nullptr) return PointerGetDatum(cstring_to_text_with_len("", 0));
+      SET_VARSIZE(out.made, VARHDRSZ + out.number);
+      return PointerGetDatum(out.made);
+    case Outcome::Kind::View: {
+      auto* value = static_cast<struct varlena*>(palloc(VARHDRSZ + out.view.size()));
+      SET_VARSIZE(value, VARHDRSZ + out.view.size());
+      if (!out.view.empty()) std::memcpy(VARDATA(value), out.view.data(), out.view.size());
+      return PointerGetDatum(value);
+    }
+    case Outcome::Kind::TooLong:
+      ereport(ERROR,
+              (errcode(ERRCODE_PROGRAM_LIMIT_EXCEEDED),
+               errmsg("%s(): a result of %s%llu bytes is longer than the limit of %llu bytes",
+                      Name(fcinfo), out.length == Mumps::TooLong::kBeyond ? "more than " : "",
+                      static_cast<unsigned long long>(out.length == Mumps::TooLong::kBeyond
+                                                          ? Mumps::TooLong::kBeyond - 1
+                                                          : out.length),
+                      static_cast<unsigned long long>(out.limit))));
+      break;
+    case Outcome::Kind::Encoding:
+      ereport(ERROR, (errcode(ERRCODE_FEATURE_NOT_SUPPORTED),
+                      errmsg("%s(): text counts characters only in a UTF-8 or single-byte "
+                             "database, and this one is %s",
+                             Name(fcinfo), GetDatabaseEncodingName()),
+                      errhint("Pass bytea to count bytes.")));
+      break;
+    case Outcome::Kind::NoMemory:
+      break;
+  }
+  ereport(ERROR, (errcode(ERRCODE_OUT_OF_MEMORY), errmsg("%s(): out of memory", Name(fcinfo))));
+  return static_cast<Datum>(0);
+}
+
+// The arguments, read before the library's part (detoasting may raise an
+// error): the varlenas as byte views, the numbers as they are.
+struct Args {
+  std::string_view text[5];
+  std::int64_t number[5] = {};
+  int count = 0;
+  Unit unit = Unit::Bytes;
+  bool characters() const { return unit == Unit::Characters; }
+};
+
+// Reads argument i as a text or bytea, or as a bigint, by `kinds` ('t' or
+// 'n' for each argument, in order).
+Args Read(FunctionCallInfo fcinfo, const char* kinds, bool bytea) {
+  Args a;
+  a.count = PG_NARGS();
+  for (int i = 0; i < a.count; ++i) {
+    if (kinds[i] == 'n')
+      a.number[i] = PG_GETARG_INT64(i);
+    else
+      a.text[i] = Bytes(PG_GETARG_VARLENA_PP(i));
+  }
+  if (!bytea) a.unit = TextUnit();
+  return a;
+}
+
+// One SQL function over text and over bytea: `kinds` gives its longest
+// argument list; `body(args, out)` does the library's part.
+template <class Body>
+Datum Call(FunctionCallInfo fcinfo, const char* kinds, bool bytea, Body body) {
+  const Args args = Read(fcinfo, kinds, bytea);
+  if (args.unit == Unit::Unsupported) {
+    Outcome refusal;
+    refusal.kind = Outcome::Kind::Encoding;
+    return Finish(fcinfo, refusal);
+  }
+  return Finish(fcinfo, Run([&](Outcome& out) { body(args, out); }));
+}
+
+void View(Outcome& out, std::string_view v) {
+  out.kind = Outcome::Kind::View;
+  out.view = v;
+}
+void Number(Outcome& out, std::int64_t n) {
+  out.kind = Outcome::Kind::Number;
+  out.number = n;
+}
+// An Into form's result: the room it asked for and the bytes it wrote.
+void Made(Outcome& out, Room& room, std::size_t length) {
+  if (room.short_of_memory) {
+    out.kind = Outcome::Kind::NoMemory;
+    return;
+  }
+  out.kind = Outcome::Kind::Made;
+  out.made = room.value;
+  out.number = static_cast<std::int64_t>(length);
+}
+
+// ---- The functions ----
+
+// piece(s, d [, n [, last]]): M's $PIECE, piece 1 when n is left out.
+Datum Piece(FunctionCallInfo fcinfo, bool bytea) {
+  return Call(fcinfo, "ttnn", bytea, [](const Args& a, Outcome& out) {
+    const std::int64_t first = a.count > 2 ? a.number[2] : 1;
+    const std::int64_t last = a.count > 3 ? a.number[3] : first;
+    View(out, a.characters() ? Mumps::Utf8::GetPiecesView(a.text[0], a.text[1], first, last)
+                             : Mumps::GetPiecesView(a.text[0], a.text[1], first, last));
+  });
+}
+
+Datum PieceCount(FunctionCallInfo fcinfo, bool bytea) {
+  return Call(fcinfo, "tt", bytea, [](const Args& a, Outcome& out) {
+    Number(out, a.characters() ? Mumps::Utf8::PieceCount(a.text[0], a.text[1])
+                               : Mumps::PieceCount(a.text[0], a.text[1]));
+  });
+}
+
+// set_piece(s, d, n, value) or set_piece(s, d, first, last, value).
+Datum SetPiece(FunctionCallInfo fcinfo, bool bytea) {
+  const char* kinds = PG_NARGS() == 5 ? "ttnnt" : "ttnt";
+  return Call(fcinfo, kinds, bytea, [](const Args& a, Outcome& out) {
+    const std::int64_t first = a.number[2];
+    const std::int64_t last = a.count == 5 ? a.number[3] : first;
+    const std::string_view value = a.text[a.count - 1];
+    Room room;
+    Made(out, room,
+         a.characters() ? Mumps::Utf8::SetPiecesInto(room.storage(), a.text[0], a.text[1], first,
+                                                     last, value, kLimit)
+                        : Mumps::SetPiecesInto(room.storage(), a.text[0], a.text[1], first, last,
+                                               value, kLimit));
+  });
+}
+
+// extract(s [, from [, to]]): character 1 when from is left out, character
+// from alone when to is.
+Datum Extract(FunctionCallInfo fcinfo, bool bytea) {
+  return Call(fcinfo, "tnn", bytea, [](const Args& a, Outcome& out) {
+    const std::int64_t from = a.count > 1 ? a.number[1] : 1;
+    const std::int64_t to = a.count > 2 ? a.number[2] : from;
+    View(out, a.characters() ? Mumps::Utf8::ExtractView(a.text[0], from, to)
+                             : Mumps::ExtractView(a.text[0], from, to));
+  });
+}
+
+Datum Find(FunctionCallInfo fcinfo, bool bytea) {
+  return Call(fcinfo, "tt", bytea, [](const Args& a, Outcome& out) {
+    Number(out, a.characters() ? Mumps::Utf8::Find(a.text[0], a.text[1])
+                               : Mumps::Find(a.text[0], a.text[1]));
+  });
+}
+
+// translate(s, from [, to]): without `to`, every character of `from` goes.
+Datum Translate(FunctionCallInfo fcinfo, bool bytea) {
+  return Call(fcinfo, "ttt", bytea, [](const Args& a, Outcome& out) {
+    const std::string_view to = a.count > 2 ? a.text[2] : std::string_view();
+    Room room;
+    Made(out, room,
+         a.characters() ? Mumps::Utf8::TranslateInto(room.storage(), a.text[0], a.text[1], to)
+                        : Mumps::TranslateInto(room.storage(), a.text[0], a.text[1], to));
+  });
+}
+
+// justify_left(s, w) and justify_right(s, w): the library's JustifyL and JustifyR.
+template <bool Left>
+Datum Justify(FunctionCallInfo fcinfo, bool bytea) {
+  return Call(fcinfo, "tn", bytea, [](const Args& a, Outcome& out) {
+    Room room;
+    const Mumps::Storage to = room.storage();
+    const std::string_view s = a.text[0];
+    const std::int64_t w = a.number[1];
+    std::size_t n;
+    if constexpr (Left)
+      n = a.characters() ? Mumps::Utf8::JustifyLInto(to, s, w, kLimit)
+                         : Mumps::JustifyLInto(to, s, w, kLimit);
+    else
+      n = a.characters() ? Mumps::Utf8::JustifyRInto(to, s, w, kLimit)
+                         : Mumps::JustifyRInto(to, s, w, kLimit);
+    Made(out, room, n);
+  });
+}
+Datum JustifyLeft(FunctionCallInfo fcinfo, bool bytea) {
+  return Justify<true>(fcinfo, bytea);
+}
+Datum JustifyRight(FunctionCallInfo fcinfo, bool bytea) {
+  return Justify<false>(fcinfo, bytea);
+}
+
+Datum CopyText(FunctionCallInfo fcinfo, bool bytea) {
+  return Call(fcinfo, "tnn", bytea, [](const Args& a, Outcome& out) {
+    View(out, a.characters() ? Mumps::Utf8::CopyTextView(a.text[0], a.number[1], a.number[2])
+                             : Mumps::CopyTextView(a.text[0], a.number[1], a.number[2]));
+  });
+}
+
+// pos_text(sub, s): the text looked for first, as in the library.
+Datum PosText(FunctionCallInfo fcinfo, bool bytea) {
+  return Call(fcinfo, "tt", bytea, [](const Args& a, Outcome& out) {
+    Number(out, a.characters() ? Mumps::Utf8::PosText(a.text[0], a.text[1])
+                               : Mumps::PosText(a.text[0], a.text[1]));
+  });
+}
+
+// ---- pieces(s, d): a row (n, value) for each piece, numbered from 1 ----
+
+// Every row written at once into the query's tuple store, as PostgreSQL's
+// own string_to_table does. Rows are written here between the library's
+// steps, and a cancel or a full store may end the loop by a longjmp: so
+// nothing here needs a destructor.
+template <class Range>
+void WritePieces(FunctionCallInfo fcinfo, const Range& range, std::size_t longest) {
+  static_assert(std::is_trivially_destructible_v<typename Range::iterator>);
+  auto* info = reinterpret_cast<ReturnSetInfo*>(fcinfo->resultinfo);
+  // One value, reused: the store copies each row.
+  auto* value = static_cast<struct varlena*>(palloc_extended(VARHDRSZ + longest, MCXT_ALLOC_HUGE));
+  Datum values[2] = {0, PointerGetDatum(value)};
+  bool nulls[2] = {false, false};
+  std::int64_t number = 0;
+  for (const std::string_view piece : range) {
+    if ((++number & 4095) == 0) CHECK_FOR_INTERRUPTS();
+    SET_VARSIZE(value, VARHDRSZ + piece.size());
+    if (!piece.empty()) std::memcpy(VARDATA(value), piece.data(), piece.size());
+    values[0] = Int64GetDatum(number);
+    tuplestore_putvalues(info->setResult, info->setDesc, values, nulls);
+  }
+  pfree(value);
+}
+
+Datum Pieces(FunctionCallInfo fcinfo, bool bytea) {
+  const Unit unit = bytea ? Unit::Bytes : TextUnit();
+  if (unit == Unit::Unsupported) {
+    Outcome refusal;
+    refusal.kind = Outcome::Kind::Encoding;
+    return Finish(fcinfo, refusal);
+  }
+  InitMaterializedSRF(fcinfo, MAT_SRF_USE_EXPECTED_DESC);
+  const std::string_view text = Bytes(PG_GETARG_VARLENA_PP(0));
+  const std::string_view delim = Bytes(PG_GETARG_VARLENA_PP(1));
+  // No piece is longer than the text.
+  if (unit == Unit::Characters)
+    WritePieces(fcinfo, Mumps::Utf8::Pieces(text, delim), text.size());
+  else
+    WritePieces(fcinfo, Mumps::Pieces(text, delim), text.size());
+  return static_cast<Datum>(0);
+}
+
+}  // namespace
+
+// The entry points, one for each function and type, as the SQL script names
+// them.
+#define MUMPS_SQL_FUNCTION(name, body)                        \
+  extern "C" {                                                \
+  PGDLLEXPORT Datum mumpsex_##name##_text(PG_FUNCTION_ARGS);  \
+  PGDLLEXPORT Datum mumpsex_##name##_bytea(PG_FUNCTION_ARGS); \
+  PG_FUNCTION_INFO_V1(mumpsex_##name##_text);                 \
+  PG_FUNCTION_INFO_V1(mumpsex_##name##_bytea);                \
+  }                                                           \
+  Datum mumpsex_##name##_text(PG_FUNCTION_ARGS) {             \
+    return body(fcinfo, false);                               \
+  }                                                           \
+  Datum mumpsex_##name##_bytea(PG_FUNCTION_ARGS) {            \
+    return body(fcinfo, true);                                \
+  }
+
+MUMPS_SQL_FUNCTION(piece, Piece)
+MUMPS_SQL_FUNCTION(piece_count, PieceCount)
+MUMPS_SQL_FUNCTION(set_piece, SetPiece)
+MUMPS_SQL_FUNCTION(extract, Extract)
+MUMPS_SQL_FUNCTION(find, Find)
+MUMPS_SQL_FUNCTION(translate, Translate)
+MUMPS_SQL_FUNCTION(justify_left, JustifyLeft)
+MUMPS_SQL_FUNCTION(justify_right, JustifyRight)
+MUMPS_SQL_FUNCTION(copy_text, CopyText)
+MUMPS_SQL_FUNCTION(pos_text, PosText)
+MUMPS_SQL_FUNCTION(pieces, Pieces)
