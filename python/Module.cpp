@@ -16,7 +16,9 @@
 #include <Python.h>
 #include <pybind11/pybind11.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -532,6 +534,163 @@ PyObject* Pieces(PyObject*, PyObject* const* args, Py_ssize_t count, PyObject* k
   });
 }
 
+// ---- Columns: a list, tuple, NumPy array or pandas Series of texts ----
+
+using Fast = PyObject* (*)(PyObject*, PyObject* const*, Py_ssize_t, PyObject*);
+
+// A NumPy array of texts (objects, str or bytes): a column, though it
+// exports a buffer. An array of numbers is a buffer of bytes, as before.
+bool IsArrayOfTexts(PyObject* o) {
+  if (std::strcmp(Py_TYPE(o)->tp_name, "numpy.ndarray") != 0) return false;
+  PyObject* dtype = PyObject_GetAttrString(o, "dtype");
+  PyObject* kind = dtype ? PyObject_GetAttrString(dtype, "kind") : nullptr;
+  const char* k = kind && PyUnicode_Check(kind) ? PyUnicode_AsUTF8(kind) : nullptr;
+  const bool texts = k != nullptr && k[0] != '\0' && std::strchr("OUS", k[0]) != nullptr;
+  Py_XDECREF(kind);
+  Py_XDECREF(dtype);
+  PyErr_Clear();
+  return texts;
+}
+
+// Python's own texts, and any buffer but an array of texts.
+bool IsText(PyObject* o) {
+  return PyUnicode_Check(o) || PyBytes_Check(o) || (PyObject_CheckBuffer(o) && !IsArrayOfTexts(o));
+}
+
+// A column this module loops over: a list or tuple as it is, a NumPy
+// array of texts or anything of pandas by mumpsex._columns, which makes it a list
+// and the results its own kind again.
+bool IsColumn(PyObject* o) {
+  if (IsText(o)) return false;
+  if (PyList_Check(o) || PyTuple_Check(o) || IsArrayOfTexts(o)) return true;
+  PyObject* module = PyObject_GetAttrString(reinterpret_cast<PyObject*>(Py_TYPE(o)), "__module__");
+  if (module == nullptr) {
+    PyErr_Clear();
+    return false;
+  }
+  const char* name = PyUnicode_Check(module) ? PyUnicode_AsUTF8(module) : nullptr;
+  const bool pandas = name != nullptr && std::strncmp(name, "pandas", 6) == 0;
+  if (name == nullptr) PyErr_Clear();
+  Py_DECREF(module);
+  return pandas;
+}
+
+// A missing value, as Python, NumPy and pandas write one: None, a NaN
+// (float or NumPy's), pandas.NA. It stays as it is in the result.
+bool IsMissing(PyObject* o) {
+  if (o == Py_None) return true;
+  if (PyFloat_Check(o)) return std::isnan(PyFloat_AS_DOUBLE(o));
+  return std::strcmp(Py_TYPE(o)->tp_name, "NAType") == 0;
+}
+
+// Where the subject is: position `at`, or the keyword s.
+Py_ssize_t Subject(Py_ssize_t count, PyObject* kwnames, Py_ssize_t at, PyObject* s) {
+  if (count > at) return at;
+  if (kwnames == nullptr) return -1;
+  for (Py_ssize_t k = 0; k < PyTuple_GET_SIZE(kwnames); ++k) {
+    PyObject* key = PyTuple_GET_ITEM(kwnames, k);
+    if (key == s || PyUnicode_Compare(key, s) == 0) return count + k;
+  }
+  return -1;
+}
+
+// What a function gives for each value: a text, an int, or the pieces (a
+// list for each value, where the function alone gives an iterator).
+enum class Gives { Text, Number, Pieces };
+constexpr const char* kGives[] = {"text", "number", "pieces"};
+
+// The failure at value i says where it was, as a note on the exception.
+void Noted(Py_ssize_t i) {
+  PyObject *type, *value, *trace;
+  PyErr_Fetch(&type, &value, &trace);
+  PyErr_NormalizeException(&type, &value, &trace);
+  if (value != nullptr) {
+    const std::string note = "at value " + std::to_string(i) + " of the column";
+    PyObject* done = PyObject_CallMethod(value, "add_note", "s", note.c_str());
+    if (done == nullptr) PyErr_Clear();  // Python before 3.11
+    Py_XDECREF(done);
+  }
+  PyErr_Restore(type, value, trace);
+}
+
+// The call made once for each value of the column in args[subject], in
+// this loop: a list of the results, a missing value kept as it was.
+PyObject* Over(Fast f, Gives gives, PyObject* const* args, Py_ssize_t count, PyObject* kwnames,
+               Py_ssize_t subject, PyObject* values, bool& missing) {
+  const Py_ssize_t all = count + (kwnames ? PyTuple_GET_SIZE(kwnames) : 0);
+  std::array<PyObject*, 8> call{};
+  std::copy(args, args + all, call.begin());
+  const Py_ssize_t n = PySequence_Fast_GET_SIZE(values);
+  PyObject** items = PySequence_Fast_ITEMS(values);
+  PyObject* out = PyList_New(n);
+  if (out == nullptr) return nullptr;
+  for (Py_ssize_t i = 0; i < n; ++i) {
+    PyObject* item = items[i];
+    PyObject* r;
+    if (IsMissing(item)) {
+      missing = true;
+      Py_INCREF(item);
+      r = item;
+    } else {
+      call[subject] = item;
+      r = f(nullptr, call.data(), count, kwnames);
+      if (r != nullptr && gives == Gives::Pieces) {
+        PyObject* iterator = r;
+        r = PySequence_List(iterator);
+        Py_DECREF(iterator);
+      }
+      if (r == nullptr) {
+        Py_DECREF(out);
+        Noted(i);
+        return nullptr;
+      }
+    }
+    PyList_SET_ITEM(out, i, r);
+  }
+  return out;
+}
+
+// f over a column, or f itself on a text.
+PyObject* Columns(Fast f, Gives gives, Py_ssize_t at, PyObject* s_name, PyObject* const* args,
+                  Py_ssize_t count, PyObject* kwnames) {
+  const Py_ssize_t subject = Subject(count, kwnames, at, s_name);
+  if (subject < 0 || !IsColumn(args[subject])) return f(nullptr, args, count, kwnames);
+  if (count + (kwnames ? PyTuple_GET_SIZE(kwnames) : 0) > 8)
+    return f(nullptr, args, count, kwnames);  // too many: f says so
+  PyObject* column = args[subject];
+  bool missing = false;
+  if (PyList_Check(column) || PyTuple_Check(column))
+    return Over(f, gives, args, count, kwnames, subject, column, missing);
+  // Other kinds: the values as a list, and back to the column's kind.
+  static PyObject* split = [] {
+    PyObject* module = PyImport_ImportModule("mumpsex._columns");
+    PyObject* function = module ? PyObject_GetAttrString(module, "split") : nullptr;
+    Py_XDECREF(module);
+    return function;
+  }();
+  if (split == nullptr) return nullptr;
+  PyObject* pair = PyObject_CallOneArg(split, column);
+  if (pair == nullptr) return nullptr;
+  PyObject* values = PyTuple_GET_ITEM(pair, 0);
+  PyObject* make = PyTuple_GET_ITEM(pair, 1);
+  PyObject* results = Over(f, gives, args, count, kwnames, subject, values, missing);
+  PyObject* made = nullptr;
+  if (results != nullptr) {
+    made = PyObject_CallFunction(make, "OsO", results, kGives[static_cast<int>(gives)],
+                                 missing ? Py_True : Py_False);
+    Py_DECREF(results);
+  }
+  Py_DECREF(pair);
+  return made;
+}
+
+PyObject* s_name = nullptr;  // "s", interned
+
+template <Fast F, Gives G, Py_ssize_t At = 0>
+PyObject* OrColumn(PyObject*, PyObject* const* args, Py_ssize_t count, PyObject* kwnames) {
+  return Columns(F, G, At, s_name, args, count, kwnames);
+}
+
 // ---- The module ----
 
 #define MUMPSEX_STRINGIZE(x) #x
@@ -539,7 +698,8 @@ PyObject* Pieces(PyObject*, PyObject* const* args, Py_ssize_t count, PyObject* k
   MUMPSEX_STRINGIZE(a) "." MUMPSEX_STRINGIZE(b) "." MUMPSEX_STRINGIZE(c)
 
 PyMethodDef kFunctions[] = {
-    {"piece", reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(Piece)),
+    {"piece",
+     reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(OrColumn<Piece, Gives::Text>)),
      METH_FASTCALL | METH_KEYWORDS,
      "piece(s, delim, first=1, last=None)\n--\n\n"
      "Pieces first to last (last defaults to first) of s cut by delim, with the delimiters\n"
@@ -549,13 +709,16 @@ PyMethodDef kFunctions[] = {
      "  piece('ABC^DEF^GHI', '^', 2) == 'DEF'\n"
      "  piece('ABC^DEF^GHI', '^', 2, 3) == 'DEF^GHI'\n"
      "  piece('a^^^b', '^^', 2) == '^b'"},
-    {"piece_count", reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(PieceCount)),
+    {"piece_count",
+     reinterpret_cast<PyCFunction>(
+         reinterpret_cast<void (*)()>(OrColumn<PieceCount, Gives::Number>)),
      METH_FASTCALL | METH_KEYWORDS,
      "piece_count(s, delim)\n--\n\n"
      "How many pieces delim cuts s into: its occurrences plus one, never less than 1\n"
      "(M's $LENGTH(s, delim)).\n\n"
      "  piece_count('A^B^', '^') == 3;  piece_count('', '^') == 1"},
-    {"set_piece", reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(SetPiece)),
+    {"set_piece",
+     reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(OrColumn<SetPiece, Gives::Text>)),
      METH_FASTCALL | METH_KEYWORDS,
      "set_piece(s, delim, first, value, *, last=None)\n--\n\n"
      "s with pieces first to last (last defaults to first) replaced by value: M's\n"
@@ -567,7 +730,8 @@ PyMethodDef kFunctions[] = {
      "  set_piece('A^B^C', '^', 5, 'X') == 'A^B^C^^X'\n"
      "  set_piece('A^B^C^D', '^', 2, 3, 'X') == 'A^X^D'\n"
      "  set_piece('A^B^', '^', 2, 'X') == 'A^X'"},
-    {"extract", reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(Extract)),
+    {"extract",
+     reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(OrColumn<Extract, Gives::Text>)),
      METH_FASTCALL | METH_KEYWORDS,
      "extract(s, start=1, end=None)\n--\n\n"
      "Characters start to end of s, 1-based and inclusive (end defaults to start): M's\n"
@@ -575,13 +739,15 @@ PyMethodDef kFunctions[] = {
      "is below start.\n\n"
      "  extract('ABCDE', 2, 4) == 'BCD';  extract('ABCDE', -3, 2) == 'AB';\n"
      "  extract('ABCDE') == 'A'"},
-    {"find", reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(Find)),
+    {"find",
+     reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(OrColumn<Find, Gives::Number>)),
      METH_FASTCALL | METH_KEYWORDS,
      "find(s, sub)\n--\n\n"
      "The position just after the leftmost sub in s, 1-based: M's $FIND. 0 when sub does\n"
      "not occur or either text is empty.\n\n"
      "  find('ABCBC', 'BC') == 4;  find('ABC', '') == 0"},
-    {"translate", reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(Translate)),
+    {"translate",
+     reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(OrColumn<Translate, Gives::Text>)),
      METH_FASTCALL | METH_KEYWORDS,
      "translate(s, from_chars, to_chars=None)\n--\n\n"
      "s with each character of from_chars, in order, replaced by the character at the same\n"
@@ -589,13 +755,17 @@ PyMethodDef kFunctions[] = {
      "$TRANSLATE. Passes chain: a character one pass writes is replaced again by a later\n"
      "pass for it; a repeated source character keeps its first replacement.\n\n"
      "  translate('ABCA', 'A') == 'BC';  translate('AB', 'AB', 'BC') == 'CC'"},
-    {"justify_left", reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(JustifyLeft)),
+    {"justify_left",
+     reinterpret_cast<PyCFunction>(
+         reinterpret_cast<void (*)()>(OrColumn<JustifyLeft, Gives::Text>)),
      METH_FASTCALL | METH_KEYWORDS,
      "justify_left(s, width)\n--\n\n"
      "s padded with spaces on the left to width: width - len(s) spaces and s when width is\n"
      "larger, s when equal, '' when smaller. ValueError past MAX_TEXT_LENGTH.\n\n"
      "  justify_left('ABC', 5) == '  ABC';  justify_left('ABC', 2) == ''"},
-    {"justify_right", reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(JustifyRight)),
+    {"justify_right",
+     reinterpret_cast<PyCFunction>(
+         reinterpret_cast<void (*)()>(OrColumn<JustifyRight, Gives::Text>)),
      METH_FASTCALL | METH_KEYWORDS,
      "justify_right(s, width)\n--\n\n"
      "s padded with spaces on the right by the piece setter's rule, set_piece(s, ' ',\n"
@@ -604,20 +774,24 @@ PyMethodDef kFunctions[] = {
      "less, '' below that.\n\n"
      "  justify_right('ABC', 5) == 'ABC  ';  justify_right('ABC', 2) == ' ABC';\n"
      "  justify_right('A B', 4) == 'A '"},
-    {"copy_text", reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(CopyText)),
+    {"copy_text",
+     reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(OrColumn<CopyText, Gives::Text>)),
      METH_FASTCALL | METH_KEYWORDS,
      "copy_text(s, index, count)\n--\n\n"
      "count characters of s from index, 1-based. An index below 1 counts as 1 without\n"
      "shortening count; a count past the end stops there; '' past the end or for a count\n"
      "of 0 or less.\n\n"
      "  copy_text('ABCDE', 2, 3) == 'BCD';  copy_text('ABCDE', -3, 2) == 'AB'"},
-    {"pos_text", reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(PosText)),
+    {"pos_text",
+     reinterpret_cast<PyCFunction>(
+         reinterpret_cast<void (*)()>(OrColumn<PosText, Gives::Number, 1>)),
      METH_FASTCALL | METH_KEYWORDS,
      "pos_text(sub, s)\n--\n\n"
      "1-based position where the leftmost sub begins in s; 0 when absent or either text is\n"
      "empty. The text looked for comes first.\n\n"
      "  pos_text('BC', 'ABCBC') == 2"},
-    {"pieces", reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(Pieces)),
+    {"pieces",
+     reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(OrColumn<Pieces, Gives::Pieces>)),
      METH_FASTCALL | METH_KEYWORDS,
      "pieces(s, delim)\n--\n\n"
      "An iterator over the pieces of s, from 1 to piece_count(s, delim), found as the loop\n"
@@ -640,7 +814,7 @@ PYBIND11_MODULE(_mumpsex, m) {
       !copy_text_parameters.Intern() || !find_parameters.Intern() ||
       !pos_text_parameters.Intern() || !translate_parameters.Intern() ||
       !justify_left_parameters.Intern() || !justify_right_parameters.Intern() ||
-      !pieces_parameters.Intern())
+      !pieces_parameters.Intern() || (s_name = PyUnicode_InternFromString("s")) == nullptr)
     throw py::error_already_set();
   py::class_<PieceIterator>(m, "PieceIterator", "The pieces of one text, in order.")
       .def("__iter__", [](py::object self) { return self; })

@@ -35,6 +35,10 @@ declare -A package_use=(
   [python3-dev]="the Python module" [pybind11-dev]="the Python module"
   [python3-pytest]="the Python module's tests" [mypy]="checking the Python module's type stubs"
   [dh-python]="making the Python module's package"
+  [python3-pandas]="the Python module's columns and its pandas accessor"
+  [python3-dask]="the Python module on a Dask cluster" [python3-distributed]="the Python module on a Dask cluster"
+  [postgresql-server-dev-all]="the PostgreSQL extension (the server's headers, pg_config, pg_buildext)"
+  [postgresql]="the PostgreSQL extension's tests (a server of their own, started by them)"
   [fis-gtm]="comparing the UTF-8 forms with an M engine (where the release has one)"
   [g++-aarch64-linux-gnu]="the aarch64 build" [g++-s390x-linux-gnu]="the s390x build"
   [g++-i686-linux-gnu]="the i686 build" [qemu-user-static]="running the other processors' tests"
@@ -58,4 +62,5 @@ test_packages=("${window_packages[@]}" qt6-base-private-dev libgtest-dev libbenc
   xvfb xauth dbus-daemon at-spi2-core python3-pyatspi orca speech-dispatcher openbox xdotool
   lintian fonts-urw-base35
   libsqlite3-dev sqlite3 python3-dev pybind11-dev python3-pytest mypy dh-python
+  python3-pandas python3-dask python3-distributed postgresql-server-dev-all postgresql
   "${cross_packages[@]}")

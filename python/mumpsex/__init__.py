@@ -18,6 +18,16 @@ bytes-like. Numbers are ints, or any object with __index__ (NumPy's
 integers), in the 64-bit range (OverflowError outside it); a result longer
 than MAX_TEXT_LENGTH bytes raises ValueError. Long texts are worked on with
 the GIL released.
+
+Each function also takes a column of texts as s: a list or tuple (a list
+back), a NumPy array of str, bytes or objects (an array of its shape back),
+or a pandas Series or Index (one back, with its index and name). The loop
+runs in C++; a missing value (None, NaN, pandas.NA) stays missing, and an
+error notes which value it came from. import mumpsex.pandas adds the
+accessor .m to every Series: series.m.piece("^", 2).
+
+    >>> mumpsex.piece(["A^B", None, "C^D"], "^", 2)
+    ['B', None, 'D']
 """
 from ._mumpsex import (MAX_TEXT_LENGTH, PieceIterator, __version__, copy_text, extract, find,
                        justify_left, justify_right, piece, piece_count, pieces, pos_text,

@@ -1,8 +1,10 @@
 """Types of the mumpsex module. A str in gives a str out, with positions in
 characters; bytes, bytearray or memoryview in give bytes out, with
 positions in bytes. The texts of one call are all str or all bytes-like,
-which the overloads hold to: a mix of the two is a type error."""
-from typing import Generic, Iterator, SupportsIndex, TypeVar, overload
+which the overloads hold to: a mix of the two is a type error. Each
+function also takes a column of texts as s (a list, tuple, NumPy array or
+pandas Series or Index) and gives a column of results."""
+from typing import Any, Generic, Iterator, Protocol, SupportsIndex, TypeVar, overload
 
 from _typeshed import ReadableBuffer
 
@@ -12,6 +14,17 @@ __all__ = ["MAX_TEXT_LENGTH", "PieceIterator", "__version__", "copy_text", "extr
 
 _Bytes = ReadableBuffer
 _Text = TypeVar("_Text", str, bytes)
+_T = str | _Bytes
+
+# A column: a list or tuple of texts, which gives a list, or a NumPy array
+# or pandas Series or Index of them, which gives one of its own kind. Each
+# value is a text or missing (None, NaN, pandas.NA), which stays missing.
+_Values = list[Any] | tuple[Any, ...]
+
+class _Column(Protocol):
+    @property
+    def dtype(self) -> Any: ...
+    def tolist(self) -> Any: ...
 
 __version__: str
 """The library's version, as its header gives it: "1.2.0"."""
@@ -32,6 +45,10 @@ def piece(s: str, delim: str, first: SupportsIndex = 1,
     piece('ABC^DEF^GHI', '^', 2, 3) == 'DEF^GHI';  piece('a^^^b', '^^', 2) == '^b'
     """
 @overload
+def piece(s: _Values, delim: _T, first: SupportsIndex = 1, last: SupportsIndex | None = None) -> list[Any]: ...
+@overload
+def piece(s: _Column, delim: _T, first: SupportsIndex = 1, last: SupportsIndex | None = None) -> Any: ...
+@overload
 def piece(s: _Bytes, delim: _Bytes, first: SupportsIndex = 1,
           last: SupportsIndex | None = None) -> bytes: ...
 
@@ -41,6 +58,10 @@ def piece_count(s: str, delim: str) -> int:
 
     piece_count('A^B^', '^') == 3;  piece_count('', '^') == 1
     """
+@overload
+def piece_count(s: _Values, delim: _T) -> list[Any]: ...
+@overload
+def piece_count(s: _Column, delim: _T) -> Any: ...
 @overload
 def piece_count(s: _Bytes, delim: _Bytes) -> int: ...
 
@@ -60,6 +81,14 @@ def set_piece(s: str, delim: str, first: SupportsIndex, value: str, *,
 def set_piece(s: str, delim: str, first: SupportsIndex, last: SupportsIndex, value: str,
               /) -> str: ...
 @overload
+def set_piece(s: _Values, delim: _T, first: SupportsIndex, value: _T, *, last: SupportsIndex | None = None) -> list[Any]: ...
+@overload
+def set_piece(s: _Column, delim: _T, first: SupportsIndex, value: _T, *, last: SupportsIndex | None = None) -> Any: ...
+@overload
+def set_piece(s: _Values, delim: _T, first: SupportsIndex, last: SupportsIndex, value: _T, /) -> list[Any]: ...
+@overload
+def set_piece(s: _Column, delim: _T, first: SupportsIndex, last: SupportsIndex, value: _T, /) -> Any: ...
+@overload
 def set_piece(s: _Bytes, delim: _Bytes, first: SupportsIndex, value: _Bytes, *,
               last: SupportsIndex | None = None) -> bytes: ...
 @overload
@@ -74,6 +103,10 @@ def extract(s: str, start: SupportsIndex = 1, end: SupportsIndex | None = None) 
     extract('ABCDE', 2, 4) == 'BCD';  extract('ABCDE', -3, 2) == 'AB'
     """
 @overload
+def extract(s: _Values, start: SupportsIndex = 1, end: SupportsIndex | None = None) -> list[Any]: ...
+@overload
+def extract(s: _Column, start: SupportsIndex = 1, end: SupportsIndex | None = None) -> Any: ...
+@overload
 def extract(s: _Bytes, start: SupportsIndex = 1, end: SupportsIndex | None = None) -> bytes: ...
 
 @overload
@@ -83,6 +116,10 @@ def find(s: str, sub: str) -> int:
 
     find('ABCBC', 'BC') == 4;  find('ABC', '') == 0
     """
+@overload
+def find(s: _Values, sub: _T) -> list[Any]: ...
+@overload
+def find(s: _Column, sub: _T) -> Any: ...
 @overload
 def find(s: _Bytes, sub: _Bytes) -> int: ...
 
@@ -95,6 +132,10 @@ def translate(s: str, from_chars: str, to_chars: str | None = None) -> str:
     translate('ABCA', 'A') == 'BC';  translate('AB', 'AB', 'BC') == 'CC'
     """
 @overload
+def translate(s: _Values, from_chars: _T, to_chars: _T | None = None) -> list[Any]: ...
+@overload
+def translate(s: _Column, from_chars: _T, to_chars: _T | None = None) -> Any: ...
+@overload
 def translate(s: _Bytes, from_chars: _Bytes, to_chars: _Bytes | None = None) -> bytes: ...
 
 @overload
@@ -103,6 +144,10 @@ def justify_left(s: str, width: SupportsIndex) -> str:
 
     justify_left('ABC', 5) == '  ABC';  justify_left('ABC', 2) == ''
     """
+@overload
+def justify_left(s: _Values, width: SupportsIndex) -> list[Any]: ...
+@overload
+def justify_left(s: _Column, width: SupportsIndex) -> Any: ...
 @overload
 def justify_left(s: _Bytes, width: SupportsIndex) -> bytes: ...
 
@@ -115,6 +160,10 @@ def justify_right(s: str, width: SupportsIndex) -> str:
     justify_right('ABC', 5) == 'ABC  ';  justify_right('ABC', 2) == ' ABC'
     """
 @overload
+def justify_right(s: _Values, width: SupportsIndex) -> list[Any]: ...
+@overload
+def justify_right(s: _Column, width: SupportsIndex) -> Any: ...
+@overload
 def justify_right(s: _Bytes, width: SupportsIndex) -> bytes: ...
 
 @overload
@@ -125,6 +174,10 @@ def copy_text(s: str, index: SupportsIndex, count: SupportsIndex) -> str:
     copy_text('ABCDE', 2, 3) == 'BCD';  copy_text('ABCDE', -3, 2) == 'AB'
     """
 @overload
+def copy_text(s: _Values, index: SupportsIndex, count: SupportsIndex) -> list[Any]: ...
+@overload
+def copy_text(s: _Column, index: SupportsIndex, count: SupportsIndex) -> Any: ...
+@overload
 def copy_text(s: _Bytes, index: SupportsIndex, count: SupportsIndex) -> bytes: ...
 
 @overload
@@ -134,6 +187,10 @@ def pos_text(sub: str, s: str) -> int:
 
     pos_text('BC', 'ABCBC') == 2
     """
+@overload
+def pos_text(sub: _T, s: _Values) -> list[Any]: ...
+@overload
+def pos_text(sub: _T, s: _Column) -> Any: ...
 @overload
 def pos_text(sub: _Bytes, s: _Bytes) -> int: ...
 
@@ -149,5 +206,9 @@ def pieces(s: str, delim: str) -> PieceIterator[str]:
 
     list(pieces('A^B^', '^')) == ['A', 'B', '']
     """
+@overload
+def pieces(s: _Values, delim: _T) -> list[Any]: ...
+@overload
+def pieces(s: _Column, delim: _T) -> Any: ...
 @overload
 def pieces(s: _Bytes, delim: _Bytes) -> PieceIterator[bytes]: ...
