@@ -111,6 +111,27 @@ def python_costs():
     return rows
 
 
+def column_figures():
+    """A column of 1,000,000 records of 9 fields, the fourth piece of each:
+    one call over the column against pandas' own forms and a loop in
+    Python."""
+    pandas = __import__("pandas")
+    __import__("mumpsex.pandas")
+    records = [f"{i}^DOE,JOHN^{19500101 + i % 9000}^M^{i % 997} MAIN ST^BOSTON^MA^0{2100 + i % 90}"
+               f"^555-{i % 10000:04}" for i in range(1_000_000)]
+    series = pandas.Series(records)
+    assert series.m.piece("^", 4).equals(series.str.split("^").str[3])
+    forms = {
+        "`s.m.piece('^', 4)`": lambda: series.m.piece("^", 4),
+        "`mumpsex.piece(list, '^', 4)`": lambda: mumpsex.piece(records, "^", 4),
+        "`s.str.split('^').str[3]`": lambda: series.str.split("^").str[3],
+        "`s.str.split('^', n=4).str[3]`": lambda: series.str.split("^", n=4).str[3],
+        "`[mumpsex.piece(r, '^', 4) for r in s]`": lambda: [mumpsex.piece(r, "^", 4) for r in series],
+        "`[r.split('^')[3] for r in s]`": lambda: [r.split("^")[3] for r in series],
+    }
+    return {name: min(timeit.repeat(f, number=1, repeat=runs)) for name, f in forms.items()}
+
+
 def nanoseconds(seconds):
     return f"{seconds * 1e9:,.0f} ns" if seconds < 1e-4 else f"{seconds * 1e3:,.2f} ms"
 
@@ -133,3 +154,10 @@ print("| Python, how a call is made | time | against | ratio |")
 print("|---|---|---|---|")
 for label, ours, theirs in python_costs():
     print(f"| {label} | {nanoseconds(ours)} | {nanoseconds(theirs)} | {ours / theirs:.2f}× |")
+print()
+columns = column_figures()
+ours = next(iter(columns.values()))
+print(f"| Python, 1,000,000 records of 9 fields, fourth piece | best of {runs} | against `s.m.piece` |")
+print("|---|---|---|")
+for name, seconds in columns.items():
+    print(f"| {name} | {seconds * 1e3:,.0f} ms | {seconds / ours:.2f}× |")

@@ -14,9 +14,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
 scripts/ensure-packages.sh "${window_packages[@]}" libbenchmark-dev xvfb xauth python3-matplotlib \
-  libsqlite3-dev sqlite3 python3-dev pybind11-dev
+  libsqlite3-dev sqlite3 python3-dev pybind11-dev python3-pandas postgresql-server-dev-all postgresql
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DMUMPS_BUILD_TESTS=OFF \
-  -DMUMPS_BUILD_BENCH=ON -DMUMPS_BUILD_SQLITE=ON -DMUMPS_BUILD_PYTHON=ON >/dev/null
+  -DMUMPS_BUILD_BENCH=ON -DMUMPS_BUILD_SQLITE=ON -DMUMPS_BUILD_PYTHON=ON \
+  -DMUMPS_BUILD_POSTGRESQL=ON >/dev/null
 cmake --build build-bench
 out=build-bench/results
 mkdir -p "$out"
@@ -43,4 +44,11 @@ echo "running the bindings' benchmarks" >&2
   echo "SQLite's own functions, and the Python module against \`str.split\` and \`bytes.split\`."
   echo
   "${pin[@]}" /usr/bin/python3 bench/bindings.py build-bench 5
+  echo
+  echo "## PostgreSQL"
+  echo
+  echo "\`bench/postgresql.py build-bench 5\`: a server of its own pinned to one CPU, one worker"
+  echo "a query, our functions beside PostgreSQL's own forms of the same job."
+  echo
+  /usr/bin/python3 bench/postgresql.py build-bench 5
 } >>docs/performance.md
