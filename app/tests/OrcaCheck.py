@@ -130,6 +130,15 @@ class Speech:
         self.seen += len(new)
         return [line for line in new.decode(errors="replace").splitlines() if line.strip()]
 
+    def until(self, heard, done, seconds=5.0):
+        """Goes on listening, after `heard`, until `done(heard)` or for
+        `seconds`: on a loaded machine Orca may echo a key, pause, and only
+        then speak what the key did."""
+        deadline = time.monotonic() + seconds
+        while not done(heard) and time.monotonic() < deadline:
+            heard = heard + self.settle(quiet=0.3, most=1.0, first=1.0)
+        return heard
+
     def wait_for(self, pattern, seconds):
         deadline = time.monotonic() + seconds
         heard = []
@@ -149,7 +158,7 @@ def step(speech, name, action, expect):
     """Runs `action`, and checks what Orca says then with `expect`, a
     function of the lines heard."""
     action()
-    heard = speech.settle()
+    heard = speech.until(speech.settle(), expect)
     if not heard:
         silent.append(name)
     ok = bool(expect(heard))
@@ -271,6 +280,7 @@ def with_orca(path, display, home, processes):
         stops.append(label)
         # Orca names a box by its visible label where one labels it.
         names = [node.name] + labels(node)
+        heard = speech.until(heard, lambda h: any(said(h, n, node.getRoleName()) for n in names))
         ok = any(said(heard, name, node.getRoleName()) for name in names)
         rows.append((f"Tab to {node.name}", " / ".join(heard), ok))
         check(ok, f"Tab to {label}: Orca said {heard}")
