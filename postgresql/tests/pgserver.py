@@ -90,9 +90,8 @@ class Server:
                 os.chown(folder, entry.pw_uid, entry.pw_gid)
             os.chmod(self.root, 0o755)
         self.pg_ctl = os.path.join(bindir, "pg_ctl")
-        subprocess.run(self._as_server_user(
-            [os.path.join(bindir, "initdb"), "-D", self.data, "-U", "postgres", "-A", "trust",
-             "-E", "UTF8", "--locale=C.UTF-8"]), check=True, capture_output=True)
+        self._run([os.path.join(bindir, "initdb"), "-D", self.data, "-U", "postgres", "-A",
+                   "trust", "-E", "UTF8", "--locale=C.UTF-8"])
         options = {"listen_addresses": "''", "unix_socket_directories": f"'{self.socket}'",
                    "fsync": "off", "synchronous_commit": "off", "full_page_writes": "off"}
         options.update(self.settings)
@@ -105,9 +104,14 @@ class Server:
                          f'{" ".join(self._as_server_user([self.pg_ctl]))} -D "{self.data}" '
                          f'-m immediate stop >/dev/null 2>&1; rm -rf "{self.root}"'],
             start_new_session=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        subprocess.run(self._as_server_user(
-            [self.pg_ctl, "-D", self.data, "-l", os.path.join(self.root, "server.log"), "-w",
-             "start"]), check=True, capture_output=True)
+        self._run([self.pg_ctl, "-D", self.data, "-l", os.path.join(self.root, "server.log"),
+                   "-w", "start"])
+
+    def _run(self, command):
+        done = subprocess.run(self._as_server_user(command), capture_output=True, text=True)
+        if done.returncode != 0:
+            raise RuntimeError(f"{' '.join(command)} failed ({done.returncode}):\n"
+                               f"{done.stdout}{done.stderr}{self.log()}")
 
     def _on_signal(self, number, frame):
         self.stop()
@@ -127,8 +131,10 @@ class Server:
         return False
 
     def log(self):
+        if self.root is None:
+            return ""
         try:
-            with open(os.path.join(self.data, "..", "server.log")) as f:
+            with open(os.path.join(self.root, "server.log")) as f:
                 return f.read()
         except OSError:
             return ""
