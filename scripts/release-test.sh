@@ -46,6 +46,10 @@ fi
 run=$(mktemp -d "$cache/$release-run.XXXXXX")
 trap 'rm -rf "$run"' EXIT
 tar -C "$run" -xzf "$base"
+# The system's root as on any machine, readable by every user (the base's
+# own was made by mktemp, 0700): for apt's _apt, and for the tests that run
+# a program as another user, as the PostgreSQL server runs as postgres.
+chmod 755 "$run"
 git clone -q "$top" "$run/src"
 git -C "$run/src" checkout -q --detach "$(git -C "$top" rev-parse HEAD)"
 cp /etc/resolv.conf "$run/etc/resolv.conf"
