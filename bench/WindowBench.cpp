@@ -4,6 +4,7 @@
 // in a plain QLineEdit holding half as many, the most it draws right.
 #include <benchmark/benchmark.h>
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -50,15 +51,15 @@ TForm1* Window() {
     Application->CreateForm(Form1);
     Form1->show();
     if (!QTest::qWaitForWindowExposed(Form1)) std::abort();
-    Form1->Input->SetText(Subject(TEdit::MaxLength));
+    Form1->Input->SetText(Subject(TForm1::BoxLimit));
     Form1->SpinEdit6->SetValue(2);
     Form1->SpinEdit8->SetValue(200000);
     Form1->SpinEdit1->SetValue(2);  // the setters: piece 2, and 2 to 3
     Form1->SpinEdit3->SetValue(2);
     Form1->SpinEdit9->SetValue(3);
     // The justifies to the full width: a full box written back.
-    Form1->SpinEdit4->SetValue(static_cast<int>(TEdit::MaxLength));
-    Form1->SpinEdit5->SetValue(static_cast<int>(TEdit::MaxLength));
+    Form1->SpinEdit4->SetValue(static_cast<int>(TForm1::BoxLimit));
+    Form1->SpinEdit5->SetValue(static_cast<int>(TForm1::BoxLimit));
     // A failure is told here, not in a message box that waits for a click.
     Application->SetReporter([](const QString& title, const QString& message) {
       std::fprintf(stderr, "%s: %s\n", qPrintable(title), qPrintable(message));
@@ -95,7 +96,7 @@ QLineEdit* Stock(TForm1* form) {
 // Before each run, untimed, Output is emptied and Input given back its text.
 void Command(benchmark::State& state, TBitBtn* TForm1::*button, TEdit* TForm1::*writes) {
   TForm1* form = Window();
-  const std::string subject = Subject(TEdit::MaxLength);
+  const std::string subject = Subject(TForm1::BoxLimit);
   for (auto _ : state) {
     state.PauseTiming();
     if (form->Input->length() != static_cast<int>(subject.size())) form->Input->SetText(subject);
@@ -112,7 +113,7 @@ void Command(benchmark::State& state, TBitBtn* TForm1::*button, TEdit* TForm1::*
 // each run: the box's own share of a command that writes a full result.
 void SetText(benchmark::State& state) {
   TForm1* form = Window();
-  const std::string text = Mumps::Translate(Subject(TEdit::MaxLength), "ABC", "123");
+  const std::string text = Mumps::Translate(Subject(TForm1::BoxLimit), "ABC", "123");
   for (auto _ : state) {
     state.PauseTiming();
     form->Output->clear();
@@ -158,6 +159,19 @@ void Keystroke(benchmark::State& state, Box* box, Qt::Key key = Qt::Key_X) {
     QCoreApplication::processEvents();
     state.ResumeTiming();
   }
+}
+
+// What a screen reader reads of a box: 100 characters from its middle,
+// through the box's accessible text interface.
+void AccessibleRead(benchmark::State& state, QWidget* box) {
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box);
+  QAccessibleTextInterface* reader = accessible ? accessible->textInterface() : nullptr;
+  if (reader == nullptr) {
+    state.SkipWithError("no text interface");
+    return;
+  }
+  const int middle = reader->characterCount() / 2;
+  for (auto _ : state) benchmark::DoNotOptimize(reader->text(middle, middle + 100));
 }
 
 // The box's text pasted over the whole of it, and the box repainted.
@@ -241,6 +255,13 @@ int main(int argc, char** argv) {
     }();
     Keystroke(state, spin, Qt::Key_5);
   })->MinTime(1);
+  benchmark::RegisterBenchmark("Accessible read of 100 (full box)", [](benchmark::State& state) {
+    AccessibleRead(state, Window()->Input);
+  })->MinTime(0.3);
+  benchmark::RegisterBenchmark(
+      "Accessible read of 100 (full box)~baseline",
+      [](benchmark::State& state) { AccessibleRead(state, Stock(Window())); })
+      ->MinTime(0.3);
   benchmark::RegisterBenchmark("Paste (full box)", [](benchmark::State& state) {
     Paste(state, Window()->Input);
   })->MinTime(1);

@@ -7,6 +7,7 @@
 #include <QVariant>
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 
 #include "TBitBtn.h"
 #include "TEdit.h"
@@ -70,18 +71,43 @@ void SentenceAt(const QString& text, int at, int* start, int* end) {
 
 }  // namespace
 
-bool TextItemAt(const QString& text, int offset, QAccessible::TextBoundaryType boundary, int* start,
-                int* end) {
-  const int n = static_cast<int>(text.size());
+namespace {
+
+// Where the sentence holding `at` surely begins: 0, or a character that is
+// neither a space nor a terminator after a run of terminators and spaces,
+// which every sentence's scan from the start of the text would stop before.
+int SentenceStart(const TextWindow& text, int at) {
+  for (int reach = 256;; reach *= 4) {
+    const int lo = std::max(0, at - reach);
+    const QString part = text.read(lo, at - lo + 1);
+    for (int q = at - lo; q > 0; --q) {
+      if (KindOf(part[q]) == Kind::Space || EndsSentence(part[q])) continue;
+      int p = q - 1;
+      while (p >= 0 && KindOf(part[p]) == Kind::Space) --p;
+      if (p >= 0 && EndsSentence(part[p])) return lo + q;
+    }
+    if (lo == 0) return 0;
+  }
+}
+
+}  // namespace
+
+bool TextItemAt(const TextWindow& text, int offset, QAccessible::TextBoundaryType boundary,
+                int* start, int* end) {
+  const int n = text.size;
   if (offset < 0 || offset > n) {
     *start = *end = -1;
     return false;
   }
   if (boundary == QAccessible::CharBoundary) {
+    // A surrogate pair is one character: the neighbours tell.
+    const int lo = std::max(0, offset - 1);
+    const QString part = text.read(lo, std::min(n, offset + 2) - lo);
+    const int at = offset - lo, m = static_cast<int>(part.size());
     *start = offset;
     *end = offset == n ? n : offset + 1;
-    if (*end < n && text[*start].isHighSurrogate() && text[*end].isLowSurrogate()) ++*end;
-    if (*start > 0 && text[*start].isLowSurrogate() && text[*start - 1].isHighSurrogate()) --*start;
+    if (at + 1 < m && part[at].isHighSurrogate() && part[at + 1].isLowSurrogate()) ++*end;
+    if (at > 0 && at < m && part[at].isLowSurrogate() && part[at - 1].isHighSurrogate()) --*start;
     return true;
   }
   if (n == 0 || boundary == QAccessible::LineBoundary ||
@@ -90,13 +116,35 @@ bool TextItemAt(const QString& text, int offset, QAccessible::TextBoundaryType b
     *end = n;
     return true;
   }
-  // At the end, the item that ends there.
+  // At the end, the item that ends there. Read around it, wider until the
+  // item ends inside what was read or at the text's own ends.
   const int at = offset == n ? n - 1 : offset;
-  if (boundary == QAccessible::WordBoundary)
-    WordAt(text, at, start, end);
-  else
-    SentenceAt(text, at, start, end);
-  return true;
+  const int from = boundary == QAccessible::WordBoundary ? -1 : SentenceStart(text, at);
+  for (int reach = 256;; reach *= 4) {
+    const int lo = from >= 0 ? from : std::max(0, at - reach);
+    const int hi = std::min(n, at + reach + 1);
+    const QString part = text.read(lo, hi - lo);
+    int s = 0, e = 0;
+    if (from < 0)
+      WordAt(part, at - lo, &s, &e);
+    else
+      SentenceAt(part, at - lo, &s, &e);
+    s += lo;
+    e += lo;
+    // A sentence's start is known; a word's, where it lies inside the window.
+    if ((from >= 0 || s > lo || lo == 0) && (e < hi || hi == n)) {
+      *start = s;
+      *end = e;
+      return true;
+    }
+  }
+}
+
+bool TextItemAt(const QString& text, int offset, QAccessible::TextBoundaryType boundary, int* start,
+                int* end) {
+  const TextWindow whole{static_cast<int>(text.size()),
+                         [&text](int from, int length) { return text.mid(from, length); }};
+  return TextItemAt(whole, offset, boundary, start, end);
 }
 
 namespace {
@@ -201,64 +249,68 @@ class EditAccessible : public QAccessibleWidget,
   }
   int cursorPosition() const override { return Edit()->cursorPosition(); }
   void setCursorPosition(int position) override { Edit()->setCursorPosition(position); }
-  QString text(int start, int end) const override {
-    const QString all = Edit()->text();
-    if (start < 0 || end > all.size() || start > end) return {};
-    return all.mid(start, end - start);
+  // Each answer reads the range it needs, never the whole text.
+  TextWindow Window() const {
+    const TEdit* edit = Edit();
+    return {edit->length(), [edit](int from, int length) { return edit->textRange(from, length); }};
   }
-  int characterCount() const override { return static_cast<int>(Edit()->text().size()); }
+
+  QString text(int start, int end) const override {
+    if (start < 0 || end > Edit()->length() || start > end) return {};
+    return Edit()->textRange(start, end - start);
+  }
+  int characterCount() const override { return Edit()->length(); }
 
   // The item around `offset`, where -2 stands for the cursor.
-  bool ItemAt(const QString& all, int offset, QAccessible::TextBoundaryType boundary, int* start,
-              int* end) const {
+  bool ItemAt(const TextWindow& text, int offset, QAccessible::TextBoundaryType boundary,
+              int* start, int* end) const {
     if (offset == -2) offset = Edit()->cursorPosition();
-    return TextItemAt(all, offset, boundary, start, end);
+    return TextItemAt(text, offset, boundary, start, end);
   }
 
   QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
                        int* end) const override {
-    const QString all = Edit()->text();
-    if (!ItemAt(all, offset, boundary, start, end)) return {};
-    return all.mid(*start, *end - *start);
+    const TextWindow text = Window();
+    if (!ItemAt(text, offset, boundary, start, end)) return {};
+    return text.read(*start, *end - *start);
   }
 
   QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
                            int* end) const override {
-    const QString all = Edit()->text();
-    if (!ItemAt(all, offset, boundary, start, end)) return {};
+    const TextWindow text = Window();
+    if (!ItemAt(text, offset, boundary, start, end)) return {};
     if (*start == 0) {
       *end = 0;
       return {};
     }
-    TextItemAt(all, *start - 1, boundary, start, end);
-    return all.mid(*start, *end - *start);
+    TextItemAt(text, *start - 1, boundary, start, end);
+    return text.read(*start, *end - *start);
   }
 
   QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
                           int* end) const override {
-    const QString all = Edit()->text();
-    if (!ItemAt(all, offset, boundary, start, end)) return {};
-    const int n = static_cast<int>(all.size());
-    if (*end >= n) {
-      *start = *end = n;
+    const TextWindow text = Window();
+    if (!ItemAt(text, offset, boundary, start, end)) return {};
+    if (*end >= text.size) {
+      *start = *end = text.size;
       return {};
     }
-    TextItemAt(all, *end, boundary, start, end);
-    return all.mid(*start, *end - *start);
+    TextItemAt(text, *end, boundary, start, end);
+    return text.read(*start, *end - *start);
   }
 
   QRect characterRect(int offset) const override {
     // From the cursor's rectangle, which the box reports, by the advance of
     // the characters between; far away ones are off the box anyway.
-    const QString all = Edit()->text();
     const int cursor = Edit()->cursorPosition();
-    if (offset < 0 || offset >= all.size() || std::abs(offset - cursor) > 4096) return {};
+    if (offset < 0 || offset >= Edit()->length() || std::abs(offset - cursor) > 4096) return {};
     const QRect caret = Edit()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
     const QFontMetrics metrics = Edit()->fontMetrics();
     const int from = std::min(offset, cursor), to = std::max(offset, cursor);
-    const int span = metrics.horizontalAdvance(all.mid(from, to - from));
+    const int span = metrics.horizontalAdvance(Edit()->textRange(from, to - from));
     const int x = caret.x() + (offset < cursor ? -span : span);
-    const QRect local(x, caret.y(), metrics.horizontalAdvance(all[offset]), caret.height());
+    const QRect local(x, caret.y(), metrics.horizontalAdvance(Edit()->textRange(offset, 1)),
+                      caret.height());
     return QRect(Edit()->mapToGlobal(local.topLeft()), local.size());
   }
 

@@ -7,6 +7,7 @@
 
 #include <QAccessible>
 #include <QString>
+#include <functional>
 
 class QWidget;
 
@@ -30,9 +31,21 @@ QString Summary(const QString& name, const QString& text);
 void DeclareReads(QWidget* command, QWidget* box);
 void DeclareWrites(QWidget* command, QWidget* box);
 
+// A text as an item is found in it: its length, and any range of it, read
+// as it is needed.
+struct TextWindow {
+  int size = 0;
+  std::function<QString(int from, int length)> read;
+};
+
 // The item of `boundary` type around `offset` in `text`, as a screen reader
 // asks for it: [*start, *end). An offset of text.size() gives the item that
 // ends there. Returns false (and -1, -1) for an offset outside the text.
+// Reads the item and a little around it: a word or a character costs the
+// same in any text, a sentence what lies back to its start, and the line
+// (the whole one-line text) the whole.
+bool TextItemAt(const TextWindow& text, int offset, QAccessible::TextBoundaryType boundary,
+                int* start, int* end);
 bool TextItemAt(const QString& text, int offset, QAccessible::TextBoundaryType boundary, int* start,
                 int* end);
 

@@ -58,13 +58,17 @@ std::string LineText::Mid(std::size_t from, std::size_t length) const {
   return mid;
 }
 
+void LineText::Seek(std::size_t at) const {
+  while (at < near_start_) near_start_ -= chunks_[--near_].bytes.size();
+  while (at >= near_start_ + chunks_[near_].bytes.size())
+    near_start_ += chunks_[near_++].bytes.size();
+}
+
 char LineText::At(std::size_t at) const {
   if (at >= size_) return '\0';
   // From the chunk last read: word moves and the like go byte by byte, and
   // each step then costs nothing, however many chunks the text has.
-  while (at < near_start_) near_start_ -= chunks_[--near_].bytes.size();
-  while (at >= near_start_ + chunks_[near_].bytes.size())
-    near_start_ += chunks_[near_++].bytes.size();
+  Seek(at);
   return chunks_[near_].bytes[at - near_start_];
 }
 

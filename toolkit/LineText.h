@@ -19,9 +19,11 @@ class LineText {
   // Widths in 1/64 pixel, as a text layout counts them. A tab goes to the
   // next multiple of `tab` strictly after where it starts; every other byte
   // takes its own advance, whatever stands around it.
+  // Qt's text layout's tab stop, 80 pixels, where a font sets none.
+  static constexpr std::int64_t kDefaultTab = 80 * 64;
   struct Widths {
     std::array<std::int64_t, 256> advance{};
-    std::int64_t tab = 80 * 64;
+    std::int64_t tab = kDefaultTab;
   };
 
   void SetWidths(const Widths& widths);
@@ -47,14 +49,18 @@ class LineText {
 
   // Calls `visit(from, bytes)` over the chunks that meet [from, to), in
   // order, with `from` the position of the chunk's first byte.
+  // Starts from the chunk last read, so that reads near each other (a
+  // screen reader's) cost what they read, however many chunks there are.
   template <class F>
   void Visit(std::size_t from, std::size_t to, F&& visit) const {
-    std::size_t start = 0;
-    for (const Chunk& chunk : chunks_) {
-      const std::size_t end = start + chunk.bytes.size();
-      if (end > from && start < to) visit(start, std::string_view(chunk.bytes));
-      if (end >= to) break;
-      start = end;
+    if (from >= to || from >= size_) return;
+    Seek(from);
+    std::size_t start = near_start_;
+    for (std::size_t i = near_; i < chunks_.size(); ++i) {
+      const std::string_view bytes(chunks_[i].bytes);
+      visit(start, bytes);
+      start += bytes.size();
+      if (start >= to) break;
     }
   }
 
@@ -77,6 +83,8 @@ class LineText {
     return byte == '\t' ? Stop(x) : x + widths_.advance[byte];
   }
   void Measure(Chunk& chunk) const;
+  // Makes the chunk holding `at` (< size()) the one last read.
+  void Seek(std::size_t at) const;
 
   Widths widths_;
   std::vector<Chunk> chunks_;

@@ -332,6 +332,31 @@ def with_orca(path, display, home, processes):
                  f"subject unchanged {unchanged} of 10; keys Qt gave up waiting on: {late}", ok))
     check(ok, f"the subject is unchanged after each of 10 keypad Enters ({late} keys came late)")
 
+    # A long box: INPUT holding 300,000 characters, entered by Shift+Tab
+    # from the button after it, named before its text is read. How long
+    # that takes is a figure, printed, not checked: the goal is 1 s.
+    by_name(app, "Subject text")[0].queryEditableText().setTextContents("ABC^DEF^" * 37500)
+    check(subject.characterCount == 300000, f"INPUT holds {subject.characterCount} characters")
+    by_name(app, "$Piece (get)")[0].queryComponent().grabFocus()
+    speech.settle()
+    keys("shift+Tab")
+    pressed = time.monotonic()
+    spoken, waited = "", None
+    while time.monotonic() - pressed < 5:
+        with open(speech.path, "rb") as f:
+            f.seek(speech.seen)
+            spoken = f.read().decode(errors="replace")
+        if "INPUT" in spoken and "text" in spoken:
+            waited = time.monotonic() - pressed
+            break
+        time.sleep(0.02)
+    heard = speech.settle(quiet=0.3, first=0.5)
+    named = [line for line in heard if "INPUT" in line]
+    check(bool(named) and heard.index(named[0]) <= 1,
+          f"INPUT with 300,000 characters is named before its text is read: {heard[:3]}")
+    print(f"figure: Shift+Tab into INPUT holding 300,000 characters, named after "
+          f"{'more than 5' if waited is None else round(waited, 2)} s", flush=True)
+
 
 if __name__ == "__main__":
     main()
