@@ -14,13 +14,17 @@ TForm1* Form1 = nullptr;
 namespace {
 // The setters and the justifiers can grow a text: asking for no more than a
 // box holds gets a refusal at once instead of a result the box would refuse.
-constexpr auto kBoxLimit = static_cast<std::int64_t>(TEdit::MaxLength);
+constexpr auto kBoxLimit = static_cast<std::int64_t>(TForm1::BoxLimit);
 // A refused result, told in the boxes' terms: their characters are bytes,
 // and counts are grouped as the boxes' tool tips group them.
 QString Describe(const std::exception& failure) {
+  const QLocale english(QLocale::English);
+  if (const auto* box = dynamic_cast<const TEdit::TooLong*>(&failure))
+    return QStringLiteral("The result is %1 characters long, more than the %2 a box holds.")
+        .arg(english.toString(qulonglong{box->Length()}),
+             english.toString(qulonglong{box->Limit()}));
   const auto* refusal = dynamic_cast<const Mumps::TooLong*>(&failure);
   if (refusal == nullptr) return {};
-  const QLocale english(QLocale::English);
   const QString length =
       refusal->Length() == Mumps::TooLong::kBeyond
           ? QStringLiteral("more than ") + english.toString(qulonglong{Mumps::TooLong::kBeyond - 1})
@@ -32,6 +36,7 @@ QString Describe(const std::exception& failure) {
 
 TForm1::TForm1(QWidget* parent) : TForm(parent) {
   setupUi(this);
+  for (TEdit* box : findChildren<TEdit*>()) box->setMaxLength(static_cast<int>(BoxLimit));
   setWindowIcon(MainIcon());
   Application->SetDescriber(Describe);
   // Bound after the layout has set every value, so that no change fires at start.

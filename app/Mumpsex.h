@@ -3,6 +3,8 @@
 #ifndef MUMPSEX_MUMPSEX_H
 #define MUMPSEX_MUMPSEX_H
 
+#include <cstddef>
+
 #include "TForm.h"
 #include "ui_Mumpsex.h"
 
@@ -10,6 +12,10 @@ class TForm1 : public TForm, public Ui::TForm1 {
   Q_OBJECT
 
  public:
+  // The longest text a box holds, in characters: the longest string of the
+  // M engines the functions come from.
+  static constexpr std::size_t BoxLimit = std::size_t{1} << 20;
+
   explicit TForm1(QWidget* parent = nullptr);
 
   // Each handler reads its boxes, calls one function and writes one box.

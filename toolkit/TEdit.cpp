@@ -134,19 +134,37 @@ QString TEdit::text() const {
   return toolkit::FromAnsi(text_.Whole());
 }
 
+QString TEdit::textRange(int start, int length) const {
+  if (start < 0 || length <= 0) return {};
+  // Straight from the chunks: one string made, in the common case.
+  const auto from = static_cast<std::size_t>(start);
+  const std::size_t to = from + std::min(static_cast<std::size_t>(length),
+                                         text_.size() - std::min(from, text_.size()));
+  QString range;
+  text_.Visit(from, to, [&](std::size_t at, std::string_view bytes) {
+    const std::size_t a = std::max(from, at) - at, b = std::min(to, at + bytes.size()) - at;
+    if (range.isEmpty())
+      range = toolkit::FromAnsi(bytes.substr(a, b - a));
+    else
+      range += toolkit::FromAnsi(bytes.substr(a, b - a));
+  });
+  return range;
+}
+
 QString TEdit::selectedText() const {
   return toolkit::FromAnsi(text_.Mid(First(), Last() - First()));
 }
 
+TEdit::TooLong::TooLong(std::size_t length, std::size_t limit)
+    : std::length_error(
+          QStringLiteral("A text of %1 characters is longer than the box's limit of %2.")
+              .arg(Number(length), Number(limit))
+              .toStdString()),
+      length_(length),
+      limit_(limit) {}
+
 void TEdit::SetText(std::string_view text) {
-  if (text.size() > MaxLength) {
-    // Counts grouped as the box's tool tip writes them.
-    const QLocale english(QLocale::English);
-    throw std::length_error(
-        QStringLiteral("The result is %1 characters long, more than the %2 a box holds.")
-            .arg(english.toString(qulonglong{text.size()}), english.toString(qulonglong{MaxLength}))
-            .toStdString());
-  }
+  if (text.size() > max_length_) throw TooLong(text.size(), max_length_);
   if (text.size() != text_.size() || text_.Whole() != text) {
     const std::size_t old_cursor = cursor_, old_anchor = anchor_;
     QString old;
@@ -170,8 +188,21 @@ void TEdit::SetText(std::string_view text) {
 
 void TEdit::setText(const QString& text) {
   std::string bytes = Bytes(text);
-  if (bytes.size() > MaxLength) bytes.resize(MaxLength);
+  if (bytes.size() > max_length_) bytes.resize(max_length_);
+  if (bytes.size() == text_.size() && text_.Whole() == bytes) {
+    // The same text: still the cursor at the end, and no history.
+    const std::size_t old_cursor = cursor_, old_anchor = anchor_;
+    Forget();
+    preedit_.clear();
+    cursor_ = anchor_ = text_.size();
+    Told(old_cursor, old_anchor);
+  }
   SetText(bytes);
+}
+
+void TEdit::setMaxLength(int length) {
+  max_length_ = static_cast<std::size_t>(std::max(length, 0));
+  if (text_.size() > max_length_) setText(toolkit::FromAnsi(text_.Mid(0, max_length_)));
 }
 
 void TEdit::setReadOnly(bool on) {
@@ -198,14 +229,14 @@ void TEdit::Refuse(std::size_t length) {
   QToolTip::showText(mapToGlobal(QPoint(0, height())),
                      QStringLiteral("Refused: this box holds %1 characters at most, and the edit "
                                     "would make %2.")
-                         .arg(Number(MaxLength), Number(length)),
+                         .arg(Number(max_length_), Number(length)),
                      this, QRect(), kRefusalShownFor);
 }
 
 bool TEdit::Edit(std::size_t from, std::size_t to, std::string bytes, Kind kind) {
   if (read_only_) return false;
   const std::size_t length = text_.size() - (to - from) + bytes.size();
-  if (length > MaxLength) {
+  if (length > max_length_) {
     Refuse(length);
     return false;
   }
@@ -310,14 +341,16 @@ void TEdit::Told(std::size_t old_cursor, std::size_t old_anchor) {
                    ? style()->styleHint(QStyle::SH_BlinkCursorWhenTextSelected, nullptr, this)
                    : hasFocus());
     emit selectionChanged();
-    QAccessibleTextSelectionEvent event(this, hasSelectedText() ? selectionStart() : 0,
-                                        hasSelectedText() ? selectionEnd() : 0);
-    event.setCursorPosition(cursorPosition());
-    QAccessible::updateAccessibility(&event);
+    if (!quiet_selection_) {
+      QAccessibleTextSelectionEvent event(this, hasSelectedText() ? selectionStart() : 0,
+                                          hasSelectedText() ? selectionEnd() : 0);
+      event.setCursorPosition(cursorPosition());
+      QAccessible::updateAccessibility(&event);
+    }
   }
   if (old_cursor != cursor_) {
     emit cursorPositionChanged(static_cast<int>(old_cursor), cursorPosition());
-    if (!hasSelectedText()) {
+    if (!hasSelectedText() && !quiet_selection_) {
       QAccessibleTextCursorEvent event(this, cursorPosition());
       QAccessible::updateAccessibility(&event);
     }
@@ -589,7 +622,8 @@ void TEdit::Measure() {
     widths.advance[static_cast<std::size_t>(b)] =
         b == '\t' ? 0 : Fixed(line.cursorToX(b + 1)) - Fixed(line.cursorToX(b));
   }
-  widths.tab = Fixed(option.tabStopDistance() > 0 ? option.tabStopDistance() : 80);
+  widths.tab = option.tabStopDistance() > 0 ? Fixed(option.tabStopDistance())
+                                            : toolkit::LineText::kDefaultTab;
   text_.SetWidths(widths);
   // A soft hyphen takes room only where it ends the line, once drawn.
   QTextLayout hyphen(QString(QChar::SoftHyphen), measured);
@@ -715,7 +749,7 @@ const TEdit::View& TEdit::Laid() const {
     view.layout.setCacheEnabled(true);
     // Tab stops where the whole line has them, counted from where the
     // part's own text begins.
-    const qreal stop = static_cast<qreal>(Fixed(80)) / 64;
+    const qreal stop = static_cast<qreal>(text_.widths().tab) / 64;
     QList<QTextOption::Tab> tabs;
     const qreal x1 = static_cast<qreal>(text_.X(to)) / 64;
     std::int64_t lead_width = 0;
@@ -766,7 +800,7 @@ int TEdit::ScrolledX(std::size_t position, int composed) const {
   return qRound(static_cast<qreal>(XOf(position)) / 64);
 }
 
-void TEdit::UpdateScroll() const {
+void TEdit::UpdateScroll() {
   const QRect line = LineRect();
   int cursor_x = 0, width_used = 0;
   const int preedit_cursor = preedit_cursor_;
@@ -988,10 +1022,19 @@ void TEdit::changeEvent(QEvent* event) {
 void TEdit::focusInEvent(QFocusEvent* event) {
   const bool returning = kept_focus_ && event->reason() == Qt::ActiveWindowFocusReason;
   kept_focus_ = false;
-  // Entering by keyboard or by the window's first focus selects everything;
-  // a click places the cursor, and coming back to the window keeps the selection.
+  // Entering other than by a click selects everything, the window's first
+  // focus and the program's setFocus() among them (Qt's line edit selects
+  // only on Tab, Backtab and a shortcut); a click places the cursor, and
+  // coming back to the window keeps the selection.
   const auto reason = event->reason();
-  if (!returning && reason != Qt::MouseFocusReason && reason != Qt::PopupFocusReason) selectAll();
+  if (!returning && reason != Qt::MouseFocusReason && reason != Qt::PopupFocusReason) {
+    // Told to a reader by the focus event that follows, which names the box
+    // first: a selection event now would have the whole text read out
+    // before the box is named.
+    quiet_selection_ = true;
+    selectAll();
+    quiet_selection_ = false;
+  }
   if (!hasSelectedText() ||
       style()->styleHint(QStyle::SH_BlinkCursorWhenTextSelected, nullptr, this))
     ShowCursor(true);
@@ -1015,81 +1058,103 @@ void TEdit::focusOutEvent(QFocusEvent* event) {
 
 // ---- Keys ----
 
+// Every editing key the box takes, in the order they are matched: the one
+// list that keyPressEvent runs and ShortcutOverride claims from the window.
+struct TEdit::KeyCommand {
+  QKeySequence::StandardKey key;
+  void (*run)(TEdit& box, const QKeyEvent& event);
+};
+
+const std::vector<TEdit::KeyCommand>& TEdit::KeyCommands() {
+  static const std::vector<KeyCommand> table = {
+      {QKeySequence::Undo, [](TEdit& b, const QKeyEvent&) { b.undo(); }},
+      {QKeySequence::Redo, [](TEdit& b, const QKeyEvent&) { b.redo(); }},
+      {QKeySequence::SelectAll, [](TEdit& b, const QKeyEvent&) { b.selectAll(); }},
+      {QKeySequence::Copy, [](TEdit& b, const QKeyEvent&) { b.copy(); }},
+      {QKeySequence::Paste,
+       [](TEdit& b, const QKeyEvent& e) {
+         const bool primary = e.key() == Qt::Key_Insert &&
+                              e.modifiers() == (Qt::ControlModifier | Qt::ShiftModifier);
+         b.Paste(primary ? QClipboard::Selection : QClipboard::Clipboard);
+       }},
+      {QKeySequence::Cut, [](TEdit& b, const QKeyEvent&) { b.cut(); }},
+      {QKeySequence::DeleteEndOfLine,
+       [](TEdit& b, const QKeyEvent&) {
+         if (b.read_only_) return;
+         b.setSelection(b.cursorPosition(), b.length() - b.cursorPosition());
+         b.copy();
+         b.del();
+       }},
+      {QKeySequence::MoveToStartOfLine, [](TEdit& b, const QKeyEvent&) { b.home(false); }},
+      {QKeySequence::MoveToStartOfBlock, [](TEdit& b, const QKeyEvent&) { b.home(false); }},
+      {QKeySequence::MoveToEndOfLine, [](TEdit& b, const QKeyEvent&) { b.end(false); }},
+      {QKeySequence::MoveToEndOfBlock, [](TEdit& b, const QKeyEvent&) { b.end(false); }},
+      {QKeySequence::SelectStartOfLine, [](TEdit& b, const QKeyEvent&) { b.home(true); }},
+      {QKeySequence::SelectStartOfBlock, [](TEdit& b, const QKeyEvent&) { b.home(true); }},
+      {QKeySequence::SelectEndOfLine, [](TEdit& b, const QKeyEvent&) { b.end(true); }},
+      {QKeySequence::SelectEndOfBlock, [](TEdit& b, const QKeyEvent&) { b.end(true); }},
+      {QKeySequence::MoveToNextChar,
+       [](TEdit& b, const QKeyEvent&) {
+         if (b.hasSelectedText())
+           b.MoveCursor(b.Last(), false);
+         else
+           b.cursorForward(false);
+       }},
+      {QKeySequence::SelectNextChar, [](TEdit& b, const QKeyEvent&) { b.cursorForward(true); }},
+      {QKeySequence::MoveToPreviousChar,
+       [](TEdit& b, const QKeyEvent&) {
+         if (b.hasSelectedText())
+           b.MoveCursor(b.First(), false);
+         else
+           b.cursorBackward(false);
+       }},
+      {QKeySequence::SelectPreviousChar,
+       [](TEdit& b, const QKeyEvent&) { b.cursorBackward(true); }},
+      {QKeySequence::MoveToNextWord,
+       [](TEdit& b, const QKeyEvent&) { b.cursorWordForward(false); }},
+      {QKeySequence::MoveToPreviousWord,
+       [](TEdit& b, const QKeyEvent&) { b.cursorWordBackward(false); }},
+      {QKeySequence::SelectNextWord, [](TEdit& b, const QKeyEvent&) { b.cursorWordForward(true); }},
+      {QKeySequence::SelectPreviousWord,
+       [](TEdit& b, const QKeyEvent&) { b.cursorWordBackward(true); }},
+      {QKeySequence::Delete, [](TEdit& b, const QKeyEvent&) { b.del(); }},
+      // A selection is first stretched to the word's edge, as in Qt's line edit.
+      {QKeySequence::DeleteEndOfWord,
+       [](TEdit& b, const QKeyEvent&) {
+         if (b.read_only_) return;
+         b.cursorWordForward(true);
+         if (b.hasSelectedText()) b.del();
+       }},
+      {QKeySequence::DeleteStartOfWord,
+       [](TEdit& b, const QKeyEvent&) {
+         if (b.read_only_) return;
+         b.cursorWordBackward(true);
+         if (b.hasSelectedText()) b.del();
+       }},
+      {QKeySequence::DeleteCompleteLine,
+       [](TEdit& b, const QKeyEvent&) {
+         if (b.read_only_) return;
+         b.selectAll();
+         b.copy();
+         b.del();
+       }},
+  };
+  return table;
+}
+
 void TEdit::keyPressEvent(QKeyEvent* event) {
-  const auto is = [event](QKeySequence::StandardKey key) { return event->matches(key); };
   event->accept();
   if (event->key() == Qt::Key_Enter || event->key() == Qt::Key_Return) {
     emit returnPressed();
     emit editingFinished();
     event->ignore();  // for the window's default button
-  } else if (is(QKeySequence::Undo)) {
-    undo();
-  } else if (is(QKeySequence::Redo)) {
-    redo();
-  } else if (is(QKeySequence::SelectAll)) {
-    selectAll();
-  } else if (is(QKeySequence::Copy)) {
-    copy();
-  } else if (is(QKeySequence::Paste)) {
-    const bool primary = event->key() == Qt::Key_Insert &&
-                         event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier);
-    Paste(primary ? QClipboard::Selection : QClipboard::Clipboard);
-  } else if (is(QKeySequence::Cut)) {
-    cut();
-  } else if (is(QKeySequence::DeleteEndOfLine)) {
-    if (!read_only_) {
-      setSelection(cursorPosition(), length() - cursorPosition());
-      copy();
-      del();
-    }
-  } else if (is(QKeySequence::MoveToStartOfLine) || is(QKeySequence::MoveToStartOfBlock)) {
-    home(false);
-  } else if (is(QKeySequence::MoveToEndOfLine) || is(QKeySequence::MoveToEndOfBlock)) {
-    end(false);
-  } else if (is(QKeySequence::SelectStartOfLine) || is(QKeySequence::SelectStartOfBlock)) {
-    home(true);
-  } else if (is(QKeySequence::SelectEndOfLine) || is(QKeySequence::SelectEndOfBlock)) {
-    end(true);
-  } else if (is(QKeySequence::MoveToNextChar)) {
-    if (hasSelectedText())
-      MoveCursor(Last(), false);
-    else
-      cursorForward(false);
-  } else if (is(QKeySequence::SelectNextChar)) {
-    cursorForward(true);
-  } else if (is(QKeySequence::MoveToPreviousChar)) {
-    if (hasSelectedText())
-      MoveCursor(First(), false);
-    else
-      cursorBackward(false);
-  } else if (is(QKeySequence::SelectPreviousChar)) {
-    cursorBackward(true);
-  } else if (is(QKeySequence::MoveToNextWord)) {
-    cursorWordForward(false);
-  } else if (is(QKeySequence::MoveToPreviousWord)) {
-    cursorWordBackward(false);
-  } else if (is(QKeySequence::SelectNextWord)) {
-    cursorWordForward(true);
-  } else if (is(QKeySequence::SelectPreviousWord)) {
-    cursorWordBackward(true);
-  } else if (is(QKeySequence::Delete)) {
-    del();
-  } else if (is(QKeySequence::DeleteEndOfWord)) {
-    if (!read_only_) {
-      if (!hasSelectedText()) cursorWordForward(true);
-      if (hasSelectedText()) del();
-    }
-  } else if (is(QKeySequence::DeleteStartOfWord)) {
-    if (!read_only_) {
-      if (!hasSelectedText()) cursorWordBackward(true);
-      if (hasSelectedText()) del();
-    }
-  } else if (is(QKeySequence::DeleteCompleteLine)) {
-    if (!read_only_) {
-      selectAll();
-      copy();
-      del();
-    }
+    return;
+  }
+  const auto& commands = KeyCommands();
+  const auto command = std::find_if(commands.begin(), commands.end(),
+                                    [event](const KeyCommand& c) { return event->matches(c.key); });
+  if (command != commands.end()) {
+    command->run(*this, *event);
   } else if (event->key() == Qt::Key_Backspace &&
              !(event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier))) {
     backspace();
@@ -1104,7 +1169,11 @@ void TEdit::keyPressEvent(QKeyEvent* event) {
     Edit(First(), Last(), Bytes(typed), Kind::Typing);
   } else {
     event->ignore();
+    return;
   }
+  // As Qt's line edit: whatever a key leaves selected is X11's primary
+  // selection, for a middle click elsewhere.
+  CopyToSelection();
 }
 
 void TEdit::inputMethodEvent(QInputMethodEvent* event) {
@@ -1175,7 +1244,7 @@ QVariant TEdit::inputMethodQuery(Qt::InputMethodQuery query) const {
     case Qt::ImCurrentSelection:
       return selectedText();
     case Qt::ImMaximumTextLength:
-      return static_cast<int>(MaxLength);
+      return maxLength();
     case Qt::ImReadOnly:
       return read_only_;
     case Qt::ImHints:
@@ -1372,34 +1441,8 @@ bool TEdit::event(QEvent* event) {
       // The editing keys are the box's while it has the focus, not the
       // window's shortcuts'.
       auto* key = static_cast<QKeyEvent*>(event);
-      static constexpr QKeySequence::StandardKey kEditing[] = {QKeySequence::Copy,
-                                                               QKeySequence::Paste,
-                                                               QKeySequence::Cut,
-                                                               QKeySequence::Redo,
-                                                               QKeySequence::Undo,
-                                                               QKeySequence::MoveToNextWord,
-                                                               QKeySequence::MoveToPreviousWord,
-                                                               QKeySequence::MoveToStartOfLine,
-                                                               QKeySequence::MoveToEndOfLine,
-                                                               QKeySequence::MoveToStartOfBlock,
-                                                               QKeySequence::MoveToEndOfBlock,
-                                                               QKeySequence::SelectAll,
-                                                               QKeySequence::SelectNextWord,
-                                                               QKeySequence::SelectPreviousWord,
-                                                               QKeySequence::SelectStartOfLine,
-                                                               QKeySequence::SelectEndOfLine,
-                                                               QKeySequence::SelectStartOfBlock,
-                                                               QKeySequence::SelectEndOfBlock,
-                                                               QKeySequence::DeleteStartOfWord,
-                                                               QKeySequence::DeleteEndOfWord,
-                                                               QKeySequence::DeleteEndOfLine,
-                                                               QKeySequence::Delete,
-                                                               QKeySequence::MoveToNextChar,
-                                                               QKeySequence::MoveToPreviousChar,
-                                                               QKeySequence::SelectNextChar,
-                                                               QKeySequence::SelectPreviousChar};
-      for (const auto standard : kEditing) {
-        if (key->matches(standard)) {
+      for (const KeyCommand& command : KeyCommands()) {
+        if (key->matches(command.key)) {
           key->accept();
           return true;
         }

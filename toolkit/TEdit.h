@@ -12,9 +12,13 @@
 #include <QString>
 #include <QTextLayout>
 #include <QWidget>
+#include <array>
+#include <bitset>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -36,9 +40,17 @@ class TEdit : public QWidget {
   Q_PROPERTY(QString selectedText READ selectedText)
 
  public:
-  // The longest text a box holds, in characters: the longest string of the
-  // M engines the functions come from.
-  static constexpr std::size_t MaxLength = std::size_t{1} << 20;
+  // What SetText throws for a text longer than maxLength(); the box is left
+  // as it was.
+  class TooLong : public std::length_error {
+   public:
+    TooLong(std::size_t length, std::size_t limit);
+    std::size_t Length() const { return length_; }
+    std::size_t Limit() const { return limit_; }
+
+   private:
+    std::size_t length_, limit_;
+  };
 
   explicit TEdit(QWidget* parent = nullptr);
   ~TEdit() override;
@@ -46,10 +58,10 @@ class TEdit : public QWidget {
   // A copy of the whole text, one byte a character.
   std::string Text() const { return text_.Whole(); }
 
-  // Replaces the whole text. A text longer than MaxLength throws
-  // std::length_error and leaves the box as it was; the text the box already
-  // holds changes nothing (cursor, selection and undo stay; no signal).
-  // Otherwise as setText.
+  // Replaces the whole text. A text longer than maxLength() throws TooLong
+  // and leaves the box as it was; the text the box already holds changes
+  // nothing (cursor, selection and undo stay; no signal), so that a result
+  // written again leaves the reader where they were. Otherwise as setText.
   void SetText(std::string_view text);
 
   QString AnnounceAs() const { return announce_as_; }
@@ -58,11 +70,19 @@ class TEdit : public QWidget {
   // Qt's line edit's names, for what stands in for one. Positions count
   // characters; a character outside the code page becomes '?' on its way in.
   QString text() const;
+  // Characters [start, start + length) clipped to the text, read alone.
+  QString textRange(int start, int length) const;
   // Replaces the text, puts the cursor at its end and forgets the undo
-  // history. A text too long is cut at MaxLength.
+  // history, as Qt's line edit does even for the text it holds. A text too
+  // long is cut at maxLength().
   void setText(const QString& text);
   void clear() { setText(QString()); }
   int length() const { return static_cast<int>(text_.size()); }
+
+  // The longest text the box holds, in characters (Qt's 32767 unless set);
+  // a shorter limit cuts the text there.
+  int maxLength() const { return static_cast<int>(max_length_); }
+  void setMaxLength(int length);
 
   bool isReadOnly() const { return read_only_; }
   void setReadOnly(bool on);
@@ -157,7 +177,7 @@ class TEdit : public QWidget {
 
   // The one way the text changes by a user's hand: [from, to) becomes
   // `bytes`, and the cursor ends after them. False, with a beep and a word
-  // at the box, where the text would grow beyond MaxLength.
+  // at the box, where the text would grow beyond maxLength().
   bool Edit(std::size_t from, std::size_t to, std::string bytes, Kind kind);
   void Apply(std::size_t from, std::size_t length, std::string_view bytes);
   void Refuse(std::size_t length);
@@ -194,11 +214,14 @@ class TEdit : public QWidget {
   void SelectWordAt(std::size_t position);
   void StartDrag();
   bool InSelection(int x) const;
-  void UpdateScroll() const;
+  void UpdateScroll();
+  struct KeyCommand;
+  static const std::vector<KeyCommand>& KeyCommands();
 
   toolkit::LineText text_;
   std::size_t cursor_ = 0, anchor_ = 0;
   bool read_only_ = false;
+  std::size_t max_length_ = 32767;
   QMargins margins_;
   QString announce_as_;
 
@@ -226,6 +249,7 @@ class TEdit : public QWidget {
   // The box lost the focus only because its window was deactivated, so it
   // gets it back when the window is reactivated: keep the selection then.
   bool kept_focus_ = false;
+  bool quiet_selection_ = false;  // a selection the focus event will tell
 
   // Measured per font.
   std::int64_t end_hyphen_ = 0;               // a soft hyphen at the end shows, and takes room
@@ -233,7 +257,7 @@ class TEdit : public QWidget {
   mutable std::unique_ptr<View> view_;
   mutable std::bitset<256> lead_of_;
   mutable QString lead_;
-  mutable int hscroll_ = 0;
+  int hscroll_ = 0;  // set as the box is drawn, as Qt's line edit scrolls
   mutable std::uint64_t version_ = 0;
 };
 

@@ -52,9 +52,9 @@ class AccessibilityTest : public FormFixture {
     QTest::addColumn<QAccessible::TextBoundaryType>("boundary");
     QTest::addColumn<int>("offset");
     QString big;
-    while (big.size() < qsizetype{TEdit::MaxLength})
+    while (big.size() < qsizetype{TForm1::BoxLimit})
       big += QStringLiteral("Lorem ipsum^dolor. Sit amet?  ");
-    big.truncate(TEdit::MaxLength);
+    big.truncate(TForm1::BoxLimit);
     const std::pair<const char*, QString> texts[] = {
         {"empty", QString()}, {"one", QStringLiteral("^")}, {"subject", kSubject}, {"full", big}};
     const std::pair<const char*, QAccessible::TextBoundaryType> boundaries[] = {
@@ -327,7 +327,7 @@ class AccessibilityTest : public FormFixture {
 
   // The error box says it all; nothing else is told.
   void aRefusedResultTellsNothingMore() {
-    Put(JustifyLWidth(), QString::number(TEdit::MaxLength + 1));
+    Put(JustifyLWidth(), QString::number(TForm1::BoxLimit + 1));
     notices.clear();
     Click(JustifyL());
     QVERIFY(!reports.isEmpty());

@@ -129,7 +129,7 @@ class BoxTest : public FormFixture {
   // Tabs take far more room than letters; a box full of them still draws
   // its end, tens of millions of pixels along the line.
   void aBoxOfTabsDrawsItsEnd() {
-    const int tabs = int(TEdit::MaxLength) - 3;
+    const int tabs = int(TForm1::BoxLimit) - 3;
     const QString text = QString(tabs, '\t') + "END";
     form->Input->setText(text);
     QCOMPARE(form->Input->text(), text);
@@ -141,8 +141,8 @@ class BoxTest : public FormFixture {
   void aRefusedEditSaysWhy_data() {
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<QString>("length");  // with the box's "ABC"
-    QTest::newRow("too long") << QString(int(TEdit::MaxLength) + 1, 'x')
-                              << English(TEdit::MaxLength + 1 + 3);
+    QTest::newRow("too long") << QString(int(TForm1::BoxLimit) + 1, 'x')
+                              << English(TForm1::BoxLimit + 1 + 3);
   }
   void aRefusedEditSaysWhy() {
     QFETCH(QString, pasted);
@@ -153,7 +153,7 @@ class BoxTest : public FormFixture {
     QCOMPARE(TranslateFrom()->text(), QString("ABC"));
     QVERIFY(QToolTip::isVisible());
     QVERIFY2(
-        QToolTip::text().contains(English(TEdit::MaxLength)) && QToolTip::text().contains(length),
+        QToolTip::text().contains(English(TForm1::BoxLimit)) && QToolTip::text().contains(length),
         qPrintable(QToolTip::text()));
     QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), 10000);  // it goes by itself
   }

@@ -37,7 +37,7 @@ class JustifyCommandTest : public FormFixture {
   }
 
   void widthOverTheBoxLimitIsReportedAndOutputKept() {
-    const QString over = QString::number(TEdit::MaxLength + 1);
+    const QString over = QString::number(TForm1::BoxLimit + 1);
     for (auto [button, width] :
          {std::pair{JustifyL(), JustifyLWidth()}, {JustifyR(), JustifyRWidth()}}) {
       reports.clear();
@@ -46,7 +46,7 @@ class JustifyCommandTest : public FormFixture {
       Click(button);
       QCOMPARE(form->Output->text(), QString("kept"));
       QCOMPARE(reports.size(), 2);
-      QVERIFY2(reports[1].contains(English(TEdit::MaxLength)), qPrintable(reports[1]));
+      QVERIFY2(reports[1].contains(English(TForm1::BoxLimit)), qPrintable(reports[1]));
     }
     // Far past it, refused at once, before anything is built.
     reports.clear();
@@ -54,7 +54,7 @@ class JustifyCommandTest : public FormFixture {
     Click(JustifyL());
     QCOMPARE(form->Output->text(), QString("kept"));
     QCOMPARE(reports.size(), 2);
-    QVERIFY2(reports[1].contains("limit of " + English(TEdit::MaxLength)), qPrintable(reports[1]));
+    QVERIFY2(reports[1].contains("limit of " + English(TForm1::BoxLimit)), qPrintable(reports[1]));
     // And the window goes on.
     QCOMPARE(Justify(JustifyL(), JustifyLWidth(), "36"), "  " + kSubject);
   }

@@ -110,20 +110,20 @@ class PieceSetTest : public FormFixture {
   }
 
   void resultOverTheBoxLimitIsReportedAndInputKept() {
-    Put(PieceSetNumber(), QString::number(TEdit::MaxLength));
+    Put(PieceSetNumber(), QString::number(TForm1::BoxLimit));
     Put(form->Output, "X");
     Click(PieceSet());
     QCOMPARE(form->Input->text(), kSubject);
     QCOMPARE(reports.size(), 2);
     QCOMPARE(reports[0], QString("Mumpsex"));
-    QVERIFY2(reports[1].contains(English(TEdit::MaxLength)), qPrintable(reports[1]));
+    QVERIFY2(reports[1].contains(English(TForm1::BoxLimit)), qPrintable(reports[1]));
     // So does a piece number past what the library builds at all.
     Put(PieceSetNumber(), "2147483647");
     Click(PieceSet());
     QCOMPARE(form->Input->text(), kSubject);
     QCOMPARE(reports.size(), 4);
     QVERIFY2(reports[3].contains("2,147,483,673"), qPrintable(reports[3]));
-    QVERIFY2(reports[3].contains("limit of " + English(TEdit::MaxLength)), qPrintable(reports[3]));
+    QVERIFY2(reports[3].contains("limit of " + English(TForm1::BoxLimit)), qPrintable(reports[3]));
     // The window goes on.
     Put(PieceSetNumber(), "2");
     Click(PieceSet());

@@ -165,7 +165,7 @@ class SessionTest : public FormFixture {
         QString text = pick(2) ? numbers[pick(numbers.size())] : texts[pick(texts.size())];
         if (pick(400) == 0) {
           // Near the box limit, or just over it (refused whole).
-          text = QString(int(TEdit::MaxLength) - pick(3) + pick(3), "^a "[pick(3)]);
+          text = QString(int(TForm1::BoxLimit) - pick(3) + pick(3), "^a "[pick(3)]);
           huge_box = box;
           huge_left = 4;
         }
@@ -203,7 +203,7 @@ class SessionTest : public FormFixture {
     FindControls();
     const QStringList values = {"-2147483647", "-1", "0", "1", "2147483647", "abc", "$FFFFFFFF"};
     const QString subject = form->Input->text();
-    const QStringList inputs = {"", subject, QString(int(TEdit::MaxLength), '^')};
+    const QStringList inputs = {"", subject, QString(int(TForm1::BoxLimit), '^')};
     QElapsedTimer clock;
     for (const QString& input : inputs) {
       for (const QString& value : values) {

@@ -22,6 +22,9 @@
 
 namespace {
 
+// The limit the tests give their boxes: a megabyte, far past Qt's default.
+constexpr std::size_t kLimit = std::size_t{1} << 20;
+
 // A window whose one handler fails in the way it is told to.
 class Failing : public TForm {
  public:
@@ -30,13 +33,14 @@ class Failing : public TForm {
   Failing() {
     button.setParent(this);
     target.setParent(this);
+    target.setMaxLength(int(kLimit));
     Application->Bind(&button, &TBitBtn::clicked, this, &Failing::Click);
   }
 
   void Click(QObject* sender) {
     last_sender = sender;
     std::string result = "written";
-    if (fault == Fault::Length) target.SetText(std::string(TEdit::MaxLength + 1, 'x'));
+    if (fault == Fault::Length) target.SetText(std::string(kLimit + 1, 'x'));
     if (fault == Fault::Memory) throw std::bad_alloc();
     target.SetText(result);
   }
@@ -186,6 +190,7 @@ class ControlsTest : public QObject {
     edit_->setGeometry(0, 0, 100, 21);
     second_ = new TEdit(&window_);
     second_->setGeometry(0, 30, 100, 21);
+    for (TEdit* box : {edit_, second_}) box->setMaxLength(int(kLimit));
     window_.show();
     QVERIFY(QTest::qWaitForWindowActive(&window_));
   }
@@ -198,7 +203,7 @@ class ControlsTest : public QObject {
   }
 
   void holdsUpToTheLimit() {
-    const std::string full(TEdit::MaxLength, 'W');
+    const std::string full(kLimit, 'W');
     edit_->SetText(full);
     QCOMPARE(edit_->Text(), full);  // no silent cut
   }
@@ -206,31 +211,31 @@ class ControlsTest : public QObject {
   void longerResultThrowsAndKeepsTheText() {
     edit_->SetText("kept");
     try {
-      edit_->SetText(std::string(TEdit::MaxLength + 1, 'x'));
+      edit_->SetText(std::string(kLimit + 1, 'x'));
       QFAIL("no exception");
     } catch (const std::length_error& error) {
       const QString message = error.what();
       const QLocale english(QLocale::English);
-      QVERIFY2(message.contains(english.toString(qulonglong{TEdit::MaxLength + 1})),
+      QVERIFY2(message.contains(english.toString(qulonglong{kLimit + 1})),
                qPrintable(message));
-      QVERIFY2(message.contains(english.toString(qulonglong{TEdit::MaxLength})),
+      QVERIFY2(message.contains(english.toString(qulonglong{kLimit})),
                qPrintable(message));
     }
     QCOMPARE(edit_->Text(), std::string("kept"));
   }
 
   void editBeyondTheLimitIsRefusedWhole() {
-    edit_->SetText(std::string(TEdit::MaxLength - 2, 'a'));
+    edit_->SetText(std::string(kLimit - 2, 'a'));
     edit_->setFocus();
     edit_->end(false);
     QGuiApplication::clipboard()->setText("xyz");
     QTest::keyClick(edit_, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(edit_->text().size(), qsizetype(TEdit::MaxLength - 2));
+    QCOMPARE(edit_->text().size(), qsizetype(kLimit - 2));
     QGuiApplication::clipboard()->setText("xy");
     QTest::keyClick(edit_, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(edit_->text().size(), qsizetype(TEdit::MaxLength));
+    QCOMPARE(edit_->text().size(), qsizetype(kLimit));
     QTest::keyClick(edit_, 'z');
-    QCOMPARE(edit_->text().size(), qsizetype(TEdit::MaxLength));
+    QCOMPARE(edit_->text().size(), qsizetype(kLimit));
     QVERIFY(edit_->text().endsWith("axy"));
     // A selection that the paste replaces leaves room for it.
     edit_->setSelection(0, 3);
@@ -299,7 +304,7 @@ class ControlsTest : public QObject {
     QTest::addColumn<QString>("commit");
     QTest::addColumn<QString>("tail");  // how the box ends after
     QTest::addColumn<int>("beeps");
-    const int full = int(TEdit::MaxLength);
+    const int full = int(kLimit);
     QTest::newRow("code page letter") << 3 << QString("\u00e9") << QString("aaa\u00e9") << 0;
     QTest::newRow("outside the code page") << 3 << QString("\u4e2d") << QString("aaa?") << 0;
     QTest::newRow("fills the box") << full - 2 << QString("xy") << QString("axy") << 0;
@@ -317,7 +322,7 @@ class ControlsTest : public QObject {
     BeepCounter counter;
     Commit(edit_, commit);
     QVERIFY2(edit_->text().endsWith(tail), qPrintable(edit_->text().right(8)));
-    QVERIFY(edit_->text().size() <= qsizetype(TEdit::MaxLength));
+    QVERIFY(edit_->text().size() <= qsizetype(kLimit));
     QCOMPARE(counter.beeps, beeps);
   }
 
@@ -407,7 +412,7 @@ class ControlsTest : public QObject {
   // once they add up to a few full boxes: many full-box pastes neither
   // grow without end nor lose the latest steps.
   void undoOfFullBoxPastesStaysBounded() {
-    const QString a(qsizetype(TEdit::MaxLength), 'a'), b(qsizetype(TEdit::MaxLength), 'b');
+    const QString a(qsizetype(kLimit), 'a'), b(qsizetype(kLimit), 'b');
     edit_->SetText("");
     edit_->setFocus();
     for (int i = 0; i < 60; ++i) {
@@ -430,7 +435,7 @@ class ControlsTest : public QObject {
     QTest::addColumn<int>("filled");
     QTest::addColumn<QString>("paste");  // empty: type 'z' instead
     QTest::addColumn<int>("beeps");
-    const int full = int(TEdit::MaxLength);
+    const int full = int(kLimit);
     QTest::newRow("typed with room") << 3 << QString() << 0;
     QTest::newRow("typed into a full box") << full << QString() << 1;
     QTest::newRow("pasted with room") << full - 3 << QString("xyz") << 0;
@@ -514,7 +519,7 @@ class ControlsTest : public QObject {
     QTest::addColumn<QString>("words");
     QTest::newRow("too long for a box")
         << int(Failing::Fault::Length)
-        << QLocale(QLocale::English).toString(qulonglong(TEdit::MaxLength));
+        << QLocale(QLocale::English).toString(qulonglong(kLimit));
     QTest::newRow("out of memory") << int(Failing::Fault::Memory) << QString("memory");
   }
   void failureIsReportedAndTheTargetKept() {

@@ -44,8 +44,7 @@ struct Window {
     auto* layout = new QVBoxLayout(&window);
     layout->addWidget(box);
     box->setFont(font);
-    if constexpr (std::is_same_v<Box, QLineEdit>)
-      box->setMaxLength(std::numeric_limits<int>::max());
+    box->setMaxLength(std::numeric_limits<int>::max());
     box->setFixedWidth(width);
     box->setText(text);
     window.show();
