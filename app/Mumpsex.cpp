@@ -38,46 +38,42 @@ TForm1::TForm1(QWidget* parent) : TForm(parent) {
   setupUi(this);
   for (TEdit* box : findChildren<TEdit*>()) box->setMaxLength(static_cast<int>(BoxLimit));
   setWindowIcon(MainIcon());
+  // The program's name, which titles its error boxes.
+  Application->setApplicationName(QStringLiteral("Mumpsex"));
   Application->SetDescriber(Describe);
-  // Bound after the layout has set every value, so that no change fires at start.
-  Application->Bind(Btn1, &TBitBtn::clicked, this, &TForm1::Btn1Click);
-  Application->Bind(BitBtn9, &TBitBtn::clicked, this, &TForm1::BitBtn9Click);
-  Application->Bind(BitBtn3, &TBitBtn::clicked, this, &TForm1::BitBtn3Click);
-  Application->Bind(SpinEdit9, &TSpinEdit::textChanged, this, &TForm1::SpinEdit9Change);
-  Application->Bind(BitBtn4, &TBitBtn::clicked, this, &TForm1::BitBtn4Click);
-  Application->Bind(BitBtn10, &TBitBtn::clicked, this, &TForm1::BitBtn10Click);
-  Application->Bind(BitBtn1, &TBitBtn::clicked, this, &TForm1::BitBtn1Click);
-  Application->Bind(BitBtn11, &TBitBtn::clicked, this, &TForm1::BitBtn11Click);
-  Application->Bind(BitBtn2, &TBitBtn::clicked, this, &TForm1::BitBtn2Click);
-  Application->Bind(BitBtn5, &TBitBtn::clicked, this, &TForm1::BitBtn5Click);
-  Application->Bind(BitBtn8, &TBitBtn::clicked, this, &TForm1::BitBtn8Click);
-  Application->Bind(BitBtn6, &TBitBtn::clicked, this, &TForm1::BitBtn6Click);
-  Application->Bind(BitBtn7, &TBitBtn::clicked, this, &TForm1::BitBtn7Click);
-
-  // Which boxes each command reads and which it writes, for a screen reader
-  // that goes from a button to its boxes and back.
+  // Every command: what starts it, the boxes its handler reads, the box it
+  // writes, and the handler. The one table binds the handlers and tells a
+  // screen reader, which goes from a button to its boxes and back, both
+  // ways. The preview of the right "$Piece (set)" row starts when its
+  // last-piece box changes, and reads the left row's boxes, not its own.
   const struct {
-    QWidget* command;
+    QWidget* source;
     std::initializer_list<QWidget*> reads;
     QWidget* writes;
-  } flows[] = {
-      {Btn1, {Input, Edit1, SpinEdit7}, Output},
-      {BitBtn9, {Input, Edit5, SpinEdit6, SpinEdit8}, Output},
-      {BitBtn3, {Input, Edit3}, Output},
-      {SpinEdit9, {}, Output},
-      {BitBtn4, {Input, Edit2, SpinEdit1, Output}, Input},
-      {BitBtn10, {Input, Edit6, SpinEdit3, SpinEdit9, Output}, Input},
-      {BitBtn1, {Input, SpinEdit2}, Output},
-      {BitBtn11, {Input, SpinEdit10, SpinEdit11}, Output},
-      {BitBtn2, {Input}, Output},
-      {BitBtn5, {Input, Edit4}, Output},
-      {BitBtn8, {Input, Edit8, Edit10}, Output},
-      {BitBtn6, {Input, SpinEdit4}, Output},
-      {BitBtn7, {Input, SpinEdit5}, Output},
+    void (TForm1::*handler)(QObject*);
+  } commands[] = {
+      {Btn1, {Input, Edit1, SpinEdit7}, Output, &TForm1::Btn1Click},
+      {BitBtn9, {Input, Edit5, SpinEdit6, SpinEdit8}, Output, &TForm1::BitBtn9Click},
+      {BitBtn3, {Input, Edit3}, Output, &TForm1::BitBtn3Click},
+      {SpinEdit9, {}, Output, &TForm1::SpinEdit9Change},
+      {BitBtn4, {Input, Edit2, SpinEdit1, Output}, Input, &TForm1::BitBtn4Click},
+      {BitBtn10, {Input, Edit6, SpinEdit3, SpinEdit9, Output}, Input, &TForm1::BitBtn10Click},
+      {BitBtn1, {Input, SpinEdit2}, Output, &TForm1::BitBtn1Click},
+      {BitBtn11, {Input, SpinEdit10, SpinEdit11}, Output, &TForm1::BitBtn11Click},
+      {BitBtn2, {Input}, Output, &TForm1::BitBtn2Click},
+      {BitBtn5, {Input, Edit4}, Output, &TForm1::BitBtn5Click},
+      {BitBtn8, {Input, Edit8, Edit10}, Output, &TForm1::BitBtn8Click},
+      {BitBtn6, {Input, SpinEdit4}, Output, &TForm1::BitBtn6Click},
+      {BitBtn7, {Input, SpinEdit5}, Output, &TForm1::BitBtn7Click},
   };
-  for (const auto& flow : flows) {
-    for (QWidget* box : flow.reads) toolkit::DeclareReads(flow.command, box);
-    toolkit::DeclareWrites(flow.command, flow.writes);
+  // Bound after the layout has set every value, so that no change fires at start.
+  for (const auto& command : commands) {
+    if (auto* button = qobject_cast<TBitBtn*>(command.source))
+      Application->Bind(button, &TBitBtn::clicked, this, command.handler);
+    else if (auto* spin = qobject_cast<TSpinEdit*>(command.source))
+      Application->Bind(spin, &TSpinEdit::textChanged, this, command.handler);
+    for (QWidget* box : command.reads) toolkit::DeclareReads(command.source, box);
+    toolkit::DeclareWrites(command.source, command.writes);
   }
 }
 

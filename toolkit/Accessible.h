@@ -9,22 +9,15 @@
 #include <QString>
 #include <functional>
 
+#include "Announce.h"
+
 class QWidget;
 
 namespace toolkit {
 
 // Makes the interfaces below the ones Qt hands out. Idempotent; the
-// controls' constructors call it.
+// application object calls it once, as it starts.
 void InstallAccessibleFactory();
-
-// Tells assistive technology `message` without moving the focus, as a
-// notification of the window that `from` is in. Nothing when no assistive
-// technology is active.
-void Announce(QWidget* from, const QString& message);
-
-// "Output: DEF": what a box now holds, named; a long text by its length and
-// its first characters.
-QString Summary(const QString& name, const QString& text);
 
 // Declares that `command` reads `box` (the box's text flows into it) or
 // writes `box` (the command controls it). Both ends then report the relation.

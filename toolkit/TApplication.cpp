@@ -6,6 +6,8 @@
 #include <new>
 #include <stdexcept>
 
+#include "Accessible.h"
+
 TApplication* Application = nullptr;
 
 namespace {
@@ -20,6 +22,7 @@ TApplication::TApplication(int& argc, char** argv)
     : QApplication(argc, argv), reporter_(ShowErrorBox) {
   Application = this;
   clock_.start();
+  toolkit::InstallAccessibleFactory();
 }
 
 TApplication::~TApplication() {
@@ -33,7 +36,6 @@ void TApplication::DestroyForm() {
 }
 
 void TApplication::Initialize() {
-  setApplicationName(QStringLiteral("Mumpsex"));
   // Layouts name the classic Windows dialog font; where it is missing, take
   // the nearest sans of similar metrics.
   QFont::insertSubstitutions(

@@ -24,7 +24,7 @@ class TApplication : public QApplication {
   TApplication(int& argc, char** argv);
   ~TApplication() override;
 
-  // Settings that must precede every window: the title and the fonts.
+  // Settings that must precede every window: the fonts.
   void Initialize();
 
   // Creates the main window, hidden, and stores it in `reference`. The

@@ -2,11 +2,9 @@
 
 #include <QKeyEvent>
 
-#include "Accessible.h"
 #include "TApplication.h"
 
 TBitBtn::TBitBtn(QWidget* parent) : QPushButton(parent) {
-  toolkit::InstallAccessibleFactory();
   // No button of a plain window is a default one: Enter presses only the focused button.
   setAutoDefault(false);
 }

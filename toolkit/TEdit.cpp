@@ -27,7 +27,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "Accessible.h"
+#include "Announce.h"
 #include "CodePage.h"
 #include "Sound.h"
 #include "TApplication.h"
@@ -110,7 +110,6 @@ struct TEdit::View {
 };
 
 TEdit::TEdit(QWidget* parent) : QWidget(parent), view_(std::make_unique<View>()) {
-  toolkit::InstallAccessibleFactory();
   // As Qt's line edit sets itself up.
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_InputMethodEnabled);

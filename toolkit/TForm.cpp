@@ -3,12 +3,9 @@
 #include <QFont>
 #include <QShowEvent>
 
-#include "Accessible.h"
 #include "TApplication.h"
 
-TForm::TForm(QWidget* parent) : QWidget(parent) {
-  toolkit::InstallAccessibleFactory();
-}
+TForm::TForm(QWidget* parent) : QWidget(parent) {}
 
 void TForm::SetFontHeight(int pixels) {
   QFont scaled = font();

@@ -4,6 +4,8 @@
 #include <QAccessible>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QRegularExpression>
+#include <functional>
 
 #include "FormFixture.h"
 #include "ScreenReader.h"
@@ -195,75 +197,61 @@ class AccessibilityTest : public FormFixture {
     QCOMPARE(notices, QStringList({"1", "2", "1"}));
   }
 
-  // Each name says which command the control belongs to; each box is tied to
-  // the commands that read or write it, each command to its boxes.
-  void namesAndRelations_data() {
-    QTest::addColumn<QString>("control");
+  // Each name says which command the control belongs to.
+  void names_data() {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QStringList>("controls");      // what it feeds or writes
-    QTest::addColumn<QStringList>("controlledBy");  // what feeds or writes it
-    const QStringList outputWriters = {"BitBtn1", "BitBtn11", "BitBtn2",  "BitBtn3",
-                                       "BitBtn5", "BitBtn6",  "BitBtn7",  "BitBtn8",
-                                       "BitBtn9", "Btn1",     "SpinEdit9"};
-    auto row = [](const char* control, const char* name, QStringList controls,
-                  QStringList controlled_by) {
-      controls.sort();
-      controlled_by.sort();
-      QTest::newRow(control) << control << name << controls << controlled_by;
-    };
-    row("Input", "Subject text",
-        {"BitBtn1", "BitBtn10", "BitBtn11", "BitBtn2", "BitBtn3", "BitBtn4", "BitBtn5", "BitBtn6",
-         "BitBtn7", "BitBtn8", "BitBtn9", "Btn1"},
-        {"BitBtn10", "BitBtn4"});
-    row("Output", "Result, and the value that $Piece (set) writes", {"BitBtn10", "BitBtn4"},
-        outputWriters);
-    row("Btn1", "$Piece (get)", {"Output"}, {"Edit1", "Input", "SpinEdit7"});
-    row("BitBtn9", "$Piece (get) of a run", {"Output"},
-        {"Edit5", "Input", "SpinEdit6", "SpinEdit8"});
-    row("BitBtn3", "$Length ($P)", {"Output"}, {"Edit3", "Input"});
-    row("BitBtn4", "$Piece (set)", {"Input"}, {"Edit2", "Input", "Output", "SpinEdit1"});
-    row("BitBtn10", "$Piece (set) of a run", {"Input"},
-        {"Edit6", "Input", "Output", "SpinEdit3", "SpinEdit9"});
-    row("BitBtn1", "$Extract", {"Output"}, {"Input", "SpinEdit2"});
-    row("BitBtn11", "$Extract of a range", {"Output"}, {"Input", "SpinEdit10", "SpinEdit11"});
-    row("BitBtn2", "$Length", {"Output"}, {"Input"});
-    row("BitBtn5", "$Find", {"Output"}, {"Edit4", "Input"});
-    row("BitBtn8", "$TRanslate", {"Output"}, {"Edit10", "Edit8", "Input"});
-    row("BitBtn6", "$Justify (L)", {"Output"}, {"Input", "SpinEdit4"});
-    row("BitBtn7", "$Justify (R)", {"Output"}, {"Input", "SpinEdit5"});
-    row("Edit1", "Delimiter for $Piece (get)", {"Btn1"}, {});
-    row("Edit2", "Delimiter for $Piece (set)", {"BitBtn4"}, {});
-    row("Edit3", "Delimiter for $Length ($P)", {"BitBtn3"}, {});
-    row("Edit4", "Text to find for $Find", {"BitBtn5"}, {});
-    row("Edit5", "Delimiter for $Piece (get) of a run", {"BitBtn9"}, {});
-    row("Edit6", "Delimiter for $Piece (set) of a run", {"BitBtn10"}, {});
-    row("Edit8", "Characters to replace for $TRanslate", {"BitBtn8"}, {});
-    row("Edit10", "Replacement characters for $TRanslate", {"BitBtn8"}, {});
-    row("SpinEdit1", "Piece number for $Piece (set)", {"BitBtn4"}, {});
-    row("SpinEdit2", "Position for $Extract", {"BitBtn1"}, {});
-    row("SpinEdit3", "First piece for $Piece (set) of a run", {"BitBtn10"}, {});
-    row("SpinEdit4", "Width for $Justify (L)", {"BitBtn6"}, {});
-    row("SpinEdit5", "Width for $Justify (R)", {"BitBtn7"}, {});
-    row("SpinEdit6", "First piece for $Piece (get) of a run", {"BitBtn9"}, {});
-    row("SpinEdit7", "Piece number for $Piece (get)", {"Btn1"}, {});
-    row("SpinEdit8", "Last piece for $Piece (get) of a run", {"BitBtn9"}, {});
-    row("SpinEdit9", "Last piece for $Piece (set) of a run", {"BitBtn10", "Output"}, {});
-    row("SpinEdit10", "From position for $Extract of a range", {"BitBtn11"}, {});
-    row("SpinEdit11", "To position for $Extract of a range", {"BitBtn11"}, {});
-    row("Label1", "INPUT", {}, {});
-    row("Label2", "OUTPUT", {}, {});
+    QTest::addColumn<QString>("control");
+    QTest::newRow("Input") << QString("Subject text") << QString("Input");
+    QTest::newRow("Output") << QString("Result, and the value that $Piece (set) writes")
+                            << QString("Output");
+    QTest::newRow("Btn1") << QString("$Piece (get)") << QString("Btn1");
+    QTest::newRow("BitBtn9") << QString("$Piece (get) of a run") << QString("BitBtn9");
+    QTest::newRow("BitBtn3") << QString("$Length ($P)") << QString("BitBtn3");
+    QTest::newRow("BitBtn4") << QString("$Piece (set)") << QString("BitBtn4");
+    QTest::newRow("BitBtn10") << QString("$Piece (set) of a run") << QString("BitBtn10");
+    QTest::newRow("BitBtn1") << QString("$Extract") << QString("BitBtn1");
+    QTest::newRow("BitBtn11") << QString("$Extract of a range") << QString("BitBtn11");
+    QTest::newRow("BitBtn2") << QString("$Length") << QString("BitBtn2");
+    QTest::newRow("BitBtn5") << QString("$Find") << QString("BitBtn5");
+    QTest::newRow("BitBtn8") << QString("$TRanslate") << QString("BitBtn8");
+    QTest::newRow("BitBtn6") << QString("$Justify (L)") << QString("BitBtn6");
+    QTest::newRow("BitBtn7") << QString("$Justify (R)") << QString("BitBtn7");
+    QTest::newRow("Edit1") << QString("Delimiter for $Piece (get)") << QString("Edit1");
+    QTest::newRow("Edit2") << QString("Delimiter for $Piece (set)") << QString("Edit2");
+    QTest::newRow("Edit3") << QString("Delimiter for $Length ($P)") << QString("Edit3");
+    QTest::newRow("Edit4") << QString("Text to find for $Find") << QString("Edit4");
+    QTest::newRow("Edit5") << QString("Delimiter for $Piece (get) of a run") << QString("Edit5");
+    QTest::newRow("Edit6") << QString("Delimiter for $Piece (set) of a run") << QString("Edit6");
+    QTest::newRow("Edit8") << QString("Characters to replace for $TRanslate") << QString("Edit8");
+    QTest::newRow("Edit10") << QString("Replacement characters for $TRanslate")
+                            << QString("Edit10");
+    QTest::newRow("SpinEdit1") << QString("Piece number for $Piece (set)") << QString("SpinEdit1");
+    QTest::newRow("SpinEdit2") << QString("Position for $Extract") << QString("SpinEdit2");
+    QTest::newRow("SpinEdit3") << QString("First piece for $Piece (set) of a run")
+                               << QString("SpinEdit3");
+    QTest::newRow("SpinEdit4") << QString("Width for $Justify (L)") << QString("SpinEdit4");
+    QTest::newRow("SpinEdit5") << QString("Width for $Justify (R)") << QString("SpinEdit5");
+    QTest::newRow("SpinEdit6") << QString("First piece for $Piece (get) of a run")
+                               << QString("SpinEdit6");
+    QTest::newRow("SpinEdit7") << QString("Piece number for $Piece (get)") << QString("SpinEdit7");
+    QTest::newRow("SpinEdit8") << QString("Last piece for $Piece (get) of a run")
+                               << QString("SpinEdit8");
+    QTest::newRow("SpinEdit9") << QString("Last piece for $Piece (set) of a run")
+                               << QString("SpinEdit9");
+    QTest::newRow("SpinEdit10") << QString("From position for $Extract of a range")
+                                << QString("SpinEdit10");
+    QTest::newRow("SpinEdit11") << QString("To position for $Extract of a range")
+                                << QString("SpinEdit11");
+    QTest::newRow("Label1") << QString("INPUT") << QString("Label1");
+    QTest::newRow("Label2") << QString("OUTPUT") << QString("Label2");
   }
-  void namesAndRelations() {
+  void names() {
     QFETCH(QString, control);
     QFETCH(QString, name);
-    QFETCH(QStringList, controls);
-    QFETCH(QStringList, controlledBy);
     QAccessibleInterface* accessible = Of(Control(control));
     QVERIFY(accessible);
     QCOMPARE(accessible->text(QAccessible::Name), name);
     QVERIFY(!accessible->text(QAccessible::Description).isEmpty());
-    QCOMPARE(Names(accessible->relations(QAccessible::Controlled)), controls);
-    QCOMPARE(Names(accessible->relations(QAccessible::Controller)), controlledBy);
     // Only the two long boxes have a visible label of their own.
     const QStringList labels = Names(accessible->relations(QAccessible::Label));
     if (control == "Input")
@@ -272,6 +260,117 @@ class AccessibilityTest : public FormFixture {
       QCOMPARE(labels, QStringList{"Label2"});
     else if (!control.startsWith("Label"))
       QCOMPARE(labels, QStringList{});
+  }
+
+  // What a screen reader is told each command reads and writes is what the
+  // command does: run from one state, the boxes it changes are the ones it
+  // is said to write; a box whose change changes the result is one it is
+  // said to read; and each box says the same back. The preview that the
+  // right "$Piece (set)" row's last-piece box starts is said to read
+  // nothing: its inputs are the left row's, which a reader reaches there.
+  void relationsAreWhatEachCommandDoes() {
+    QList<QWidget*> boxes;
+    for (QWidget* w : form->findChildren<QWidget*>())
+      if (qobject_cast<TEdit*>(w) || qobject_cast<TSpinEdit*>(w)) boxes << w;
+    // The spin boxes first: a change of the last one writes Output.
+    const auto reset = [this] {
+      Put(form->Input, "ABC^DEF^GHI^JKL^MNO");
+      for (TEdit* e : {form->Edit1, form->Edit2, form->Edit3, form->Edit5, form->Edit6})
+        Put(e, "^");
+      Put(form->Edit4, "DEF");
+      Put(form->Edit8, "ABC");
+      Put(form->Edit10, "123");
+      for (TSpinEdit* spin : form->findChildren<TSpinEdit*>()) spin->SetValue(2);
+      for (TSpinEdit* spin : {form->SpinEdit8, form->SpinEdit9, form->SpinEdit11})
+        spin->SetValue(4);
+      for (TSpinEdit* spin : {form->SpinEdit4, form->SpinEdit5}) spin->SetValue(25);
+      Put(form->Output, "Q^R^S");
+    };
+    const auto texts = [&boxes] {
+      QHash<QWidget*, QString> now;
+      for (QWidget* box : boxes)
+        now[box] = qobject_cast<TEdit*>(box)
+                       ? qobject_cast<TEdit*>(box)->text()
+                       : QString::number(qobject_cast<TSpinEdit*>(box)->Value());
+      return now;
+    };
+    const auto run = [](QWidget* command) {
+      if (auto* button = qobject_cast<TBitBtn*>(command))
+        button->click();
+      else
+        qobject_cast<TSpinEdit*>(command)->SetValue(qobject_cast<TSpinEdit*>(command)->Value() + 1);
+    };
+    // Changes of a box that each make a difference somewhere.
+    const auto perturbations = [](QWidget* box) {
+      QList<std::function<void()>> changes;
+      if (auto* e = qobject_cast<TEdit*>(box)) {
+        for (const QString& text : {QString("Z") + e->text(), QString("B"), QString()})
+          changes << [e, text] { e->SetText(text.toStdString()); };
+      } else {
+        auto* spin = qobject_cast<TSpinEdit*>(box);
+        for (const int delta : {1, -1, 5})
+          changes << [spin, delta] { spin->SetValue(spin->Value() + delta); };
+      }
+      return changes;
+    };
+    int commands = 0;
+    for (QWidget* command : form->findChildren<QWidget*>()) {
+      if (!qobject_cast<TBitBtn*>(command) && !qobject_cast<TSpinEdit*>(command)) continue;
+      reset();
+      const auto before = texts();
+      run(command);
+      const auto after = texts();
+      QStringList written;
+      for (QWidget* box : boxes)
+        if (box != command && before[box] != after[box]) written << box->objectName();
+      written.sort();
+      QAccessibleInterface* accessible = Of(command);
+      const QStringList said_to_write = Names(accessible->relations(QAccessible::Controlled))
+                                            .filter(QRegularExpression("^(Input|Output)$"));
+      QVERIFY2(said_to_write == written,
+               qPrintable(command->objectName() + " writes " + written.join(",") + ", said " +
+                          said_to_write.join(",")));
+      if (written.isEmpty()) continue;
+      ++commands;
+      QStringList read;
+      for (QWidget* box : boxes) {
+        if (box == command) continue;
+        for (const auto& change : perturbations(box)) {
+          reset();
+          change();
+          // Only `box` changed: what its own change wrote elsewhere goes back.
+          for (QWidget* other : boxes)
+            if (auto* e = qobject_cast<TEdit*>(other);
+                e && other != box && e->text() != before[other])
+              e->SetText(before[other].toStdString());
+          const auto changed = texts();
+          run(command);
+          const auto now = texts();
+          bool differs = false;
+          for (QWidget* target : boxes)
+            if (written.contains(target->objectName()) && now[target] != after[target] &&
+                !(target == box && now[target] == changed[target]))
+              differs = true;
+          if (differs) {
+            read << box->objectName();
+            break;
+          }
+        }
+      }
+      read.sort();
+      if (command == form->SpinEdit9) read.clear();
+      QVERIFY2(Names(accessible->relations(QAccessible::Controller)) == read,
+               qPrintable(command->objectName() + " reads " + read.join(",") + ", said " +
+                          Names(accessible->relations(QAccessible::Controller)).join(",")));
+      // Each box tells the same, the other way round.
+      for (QWidget* box : boxes) {
+        const QStringList controls = Names(Of(box)->relations(QAccessible::Controlled));
+        const QStringList controlledBy = Names(Of(box)->relations(QAccessible::Controller));
+        QCOMPARE(controls.contains(command->objectName()), read.contains(box->objectName()));
+        QCOMPARE(controlledBy.contains(command->objectName()), written.contains(box->objectName()));
+      }
+    }
+    QCOMPARE(commands, 13);
   }
 
   void commandsTellTheirResult_data() {

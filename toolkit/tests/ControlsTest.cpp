@@ -216,10 +216,8 @@ class ControlsTest : public QObject {
     } catch (const std::length_error& error) {
       const QString message = error.what();
       const QLocale english(QLocale::English);
-      QVERIFY2(message.contains(english.toString(qulonglong{kLimit + 1})),
-               qPrintable(message));
-      QVERIFY2(message.contains(english.toString(qulonglong{kLimit})),
-               qPrintable(message));
+      QVERIFY2(message.contains(english.toString(qulonglong{kLimit + 1})), qPrintable(message));
+      QVERIFY2(message.contains(english.toString(qulonglong{kLimit})), qPrintable(message));
     }
     QCOMPARE(edit_->Text(), std::string("kept"));
   }
@@ -518,8 +516,7 @@ class ControlsTest : public QObject {
     QTest::addColumn<int>("fault");
     QTest::addColumn<QString>("words");
     QTest::newRow("too long for a box")
-        << int(Failing::Fault::Length)
-        << QLocale(QLocale::English).toString(qulonglong(kLimit));
+        << int(Failing::Fault::Length) << QLocale(QLocale::English).toString(qulonglong(kLimit));
     QTest::newRow("out of memory") << int(Failing::Fault::Memory) << QString("memory");
   }
   void failureIsReportedAndTheTargetKept() {
@@ -533,7 +530,7 @@ class ControlsTest : public QObject {
     QTest::mouseClick(&form.button, Qt::LeftButton);
     QCOMPARE(form.target.Text(), std::string("before"));
     QCOMPARE(reports.size(), 2);
-    QCOMPARE(reports[0], QString("Mumpsex"));
+    QCOMPARE(reports[0], QCoreApplication::applicationName());  // the title
     QVERIFY2(reports[1].contains(words, Qt::CaseInsensitive), qPrintable(reports[1]));
     // The window goes on: the next press works.
     form.fault = Failing::Fault::None;
@@ -578,7 +575,7 @@ class ControlsTest : public QObject {
       }
     };
     deliver();
-    QCOMPARE(reports, QStringList({"Mumpsex", event + " failed"}));
+    QCOMPARE(reports, QStringList({QCoreApplication::applicationName(), event + " failed"}));
     // The next event of the same kind is delivered and handled.
     fail = false;
     handled = 0;
