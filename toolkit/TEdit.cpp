@@ -40,9 +40,6 @@ constexpr int kVerticalMargin = 1;
 // Up to this length the whole line is laid out, as Qt's line edit does: it
 // costs little, and it is the reference for the drawing of longer texts.
 constexpr std::size_t kWholeUpTo = 4096;
-// Undo keeps at most this many bytes of the texts it holds, dropping the
-// oldest steps first: a few full boxes' worth.
-constexpr std::size_t kUndoBudget = std::size_t{64} << 20;
 constexpr int kRefusalShownFor = 5000;  // ms
 
 // What a character looks like on the line: control characters show as
@@ -216,13 +213,6 @@ void TEdit::setReadOnly(bool on) {
   update();
 }
 
-void TEdit::Forget() {
-  steps_.clear();
-  done_ = 0;
-  undo_bytes_ = 0;
-  open_ = false;
-}
-
 void TEdit::Refuse(std::size_t length) {
   toolkit::Beep();
   QToolTip::showText(mapToGlobal(QPoint(0, height())),
@@ -233,89 +223,40 @@ void TEdit::Refuse(std::size_t length) {
 }
 
 bool TEdit::Edit(std::size_t from, std::size_t to, std::string bytes, Kind kind) {
-  if (read_only_) return false;
-  const std::size_t length = text_.size() - (to - from) + bytes.size();
-  if (length > max_length_) {
-    Refuse(length);
-    return false;
-  }
-  if (to == from && bytes.empty()) return true;
   const std::size_t old_cursor = cursor_, old_anchor = anchor_;
-  std::string removed = text_.Mid(from, to - from);
-
-  // One step for a word typed with the spaces after it, for a run of
-  // deletions, for each paste or drop.
-  // A new edit ends what could be redone.
-  for (std::size_t i = done_; i < steps_.size(); ++i)
-    undo_bytes_ -= steps_[i].removed.size() + steps_[i].inserted.size();
-  steps_.resize(done_);
-  Step* last = open_ && !steps_.empty() ? &steps_.back() : nullptr;
-  bool joined = false;
-  if (last && last->kind == kind) {
-    const std::size_t end = last->at + last->inserted.size();
-    if (kind == Kind::Typing && removed.empty() && from == end && !bytes.empty() &&
-        !last->inserted.empty() && !(last->inserted.back() == ' ' && bytes.front() != ' ')) {
-      last->inserted += bytes;
-      joined = true;
-    } else if (kind == Kind::DeleteBack && bytes.empty() && to == last->at &&
-               last->inserted.empty()) {
-      last->removed.insert(0, removed);
-      last->at = from;
-      joined = true;
-    } else if (kind == Kind::DeleteForward && bytes.empty() && from == last->at &&
-               last->inserted.empty()) {
-      last->removed += removed;
-      joined = true;
-    }
+  const Outcome outcome = Replace(from, to, std::move(bytes), kind);
+  switch (outcome.kind) {
+    case Outcome::Kind::ReadOnly:
+      return false;
+    case Outcome::Kind::Refused:
+      Refuse(outcome.length);
+      return false;
+    case Outcome::Kind::Nothing:
+      return true;
+    case Outcome::Kind::Changed:
+      break;
   }
-  undo_bytes_ += removed.size() + bytes.size();
-  if (!joined) {
-    steps_.push_back({from, std::move(removed), bytes, cursor_, anchor_, kind});
-  }
-  done_ = steps_.size();
-  // The oldest steps go first; the one just made stays, whatever its size.
-  std::size_t drop = 0;
-  while (undo_bytes_ > kUndoBudget && drop + 1 < steps_.size()) {
-    undo_bytes_ -= steps_[drop].removed.size() + steps_[drop].inserted.size();
-    ++drop;
-  }
-  if (drop > 0) {
-    steps_.erase(steps_.begin(), steps_.begin() + static_cast<std::ptrdiff_t>(drop));
-    done_ = steps_.size();
-  }
-  open_ = kind != Kind::Whole;
-
-  Apply(from, to - from, bytes);
-  cursor_ = anchor_ = from + bytes.size();
+  Tell(outcome.change);
   Changed(true, old_cursor, old_anchor);
   return true;
 }
 
-void TEdit::Apply(std::size_t from, std::size_t length, std::string_view bytes) {
-  if (QAccessible::isActive()) {
-    const QString removed = toolkit::FromAnsi(text_.Mid(from, length));
-    const QString inserted = toolkit::FromAnsi(bytes);
-    const int at = static_cast<int>(from);
-    if (!removed.isEmpty() && !inserted.isEmpty()) {
-      QAccessibleTextUpdateEvent event(this, at, removed, inserted);
-      text_.Replace(from, length, bytes);
-      QAccessible::updateAccessibility(&event);
-      ++version_;
-      return;
-    }
-    text_.Replace(from, length, bytes);
-    ++version_;
-    if (!removed.isEmpty()) {
-      QAccessibleTextRemoveEvent event(this, at, removed);
-      QAccessible::updateAccessibility(&event);
-    } else {
-      QAccessibleTextInsertEvent event(this, at, inserted);
-      QAccessible::updateAccessibility(&event);
-    }
-    return;
-  }
-  text_.Replace(from, length, bytes);
+void TEdit::Tell(const Change& change) {
   ++version_;
+  if (!QAccessible::isActive()) return;
+  const QString removed = toolkit::FromAnsi(change.removed);
+  const QString inserted = toolkit::FromAnsi(change.inserted);
+  const int at = static_cast<int>(change.at);
+  if (!removed.isEmpty() && !inserted.isEmpty()) {
+    QAccessibleTextUpdateEvent event(this, at, removed, inserted);
+    QAccessible::updateAccessibility(&event);
+  } else if (!removed.isEmpty()) {
+    QAccessibleTextRemoveEvent event(this, at, removed);
+    QAccessible::updateAccessibility(&event);
+  } else {
+    QAccessibleTextInsertEvent event(this, at, inserted);
+    QAccessible::updateAccessibility(&event);
+  }
 }
 
 void TEdit::Changed(bool edited, std::size_t old_cursor, std::size_t old_anchor) {
@@ -429,76 +370,6 @@ void TEdit::cursorBackward(bool mark, int steps) {
   cursorForward(mark, -steps);
 }
 
-bool TEdit::IsSpace(std::size_t at) const {
-  return ShownChar(text_.At(at)).isSpace();
-}
-
-bool TEdit::IsSeparator(std::size_t at) const {
-  switch (text_.At(at)) {
-    case '.':
-    case ',':
-    case '?':
-    case '!':
-    case '@':
-    case '#':
-    case '$':
-    case ':':
-    case ';':
-    case '-':
-    case '<':
-    case '>':
-    case '[':
-    case ']':
-    case '(':
-    case ')':
-    case '{':
-    case '}':
-    case '=':
-    case '/':
-    case '+':
-    case '%':
-    case '&':
-    case '^':
-    case '*':
-    case '\'':
-    case '"':
-    case '`':
-    case '~':
-    case '|':
-    case '\\':
-      return true;
-    default:
-      return false;
-  }
-}
-
-// A word move goes over a word, or a run of separators, and the spaces on
-// its far side, as Qt's line edit moves.
-std::size_t TEdit::WordEnd(std::size_t p) const {
-  const std::size_t n = text_.size();
-  if (p >= n) return p;
-  if (IsSeparator(p)) {
-    while (++p < n && IsSeparator(p)) {
-    }
-  } else {
-    while (p < n && !IsSpace(p) && !IsSeparator(p)) ++p;
-  }
-  while (p < n && IsSpace(p)) ++p;
-  return p;
-}
-
-std::size_t TEdit::WordStart(std::size_t p) const {
-  if (p == 0 || p > text_.size()) return p;
-  while (p > 0 && IsSpace(p - 1)) --p;
-  if (p > 0 && IsSeparator(p - 1)) {
-    while (--p > 0 && IsSeparator(p - 1)) {
-    }
-  } else {
-    while (p > 0 && !IsSpace(p - 1) && !IsSeparator(p - 1)) --p;
-  }
-  return p;
-}
-
 void TEdit::cursorWordForward(bool mark) {
   MoveCursor(WordEnd(cursor_), mark);
 }
@@ -567,28 +438,23 @@ void TEdit::Paste(QClipboard::Mode mode) {
 }
 
 bool TEdit::isUndoAvailable() const {
-  return !read_only_ && done_ > 0;
+  return CanUndo();
 }
 
 void TEdit::undo() {
-  if (read_only_ || done_ == 0) return;
-  const Step& step = steps_[--done_];
   const std::size_t old_cursor = cursor_, old_anchor = anchor_;
-  Apply(step.at, step.inserted.size(), step.removed);
-  cursor_ = std::min(step.cursor, text_.size());
-  anchor_ = std::min(step.anchor, text_.size());
-  open_ = false;
-  Changed(true, old_cursor, old_anchor);
+  if (const auto change = Undo()) {
+    Tell(*change);
+    Changed(true, old_cursor, old_anchor);
+  }
 }
 
 void TEdit::redo() {
-  if (read_only_ || done_ == steps_.size()) return;
-  const Step& step = steps_[done_++];
   const std::size_t old_cursor = cursor_, old_anchor = anchor_;
-  Apply(step.at, step.removed.size(), step.inserted);
-  cursor_ = anchor_ = step.at + step.inserted.size();
-  open_ = false;
-  Changed(true, old_cursor, old_anchor);
+  if (const auto change = Redo()) {
+    Tell(*change);
+    Changed(true, old_cursor, old_anchor);
+  }
 }
 
 // ---- Layout ----

@@ -24,12 +24,16 @@
 #include <utility>
 #include <vector>
 
+#include "LineControl.h"
 #include "LineText.h"
 
 class QMenu;
 class QStyleOptionFrame;
 
-class TEdit : public QWidget {
+// The widget around a LineControl: events, input method, mouse, drag and
+// drop, menu, timers, signals, accessibility, and the beep and tool tip of
+// a refused edit; LineView's part (layout, scrolling, drawing) is still here.
+class TEdit : public QWidget, private toolkit::LineControl {
   Q_OBJECT
   // When set, a text the program writes while the box lacks the focus is
   // told to assistive technology under this name ("Output: DEF").
@@ -118,7 +122,7 @@ class TEdit : public QWidget {
   void undo();
   void redo();
   bool isUndoAvailable() const;
-  bool isRedoAvailable() const { return done_ < steps_.size(); }
+  bool isRedoAvailable() const { return CanRedo(); }
 
   void setTextMargins(int left, int top, int right, int bottom);
   QMargins textMargins() const { return margins_; }
@@ -159,31 +163,17 @@ class TEdit : public QWidget {
   void initStyleOption(QStyleOptionFrame* option) const;
 
  private:
-  // What an edit was, for grouping the undo steps as a user expects: a
-  // word typed, a run of deletions, and each paste, cut or drop alone.
-  enum class Kind { Typing, DeleteBack, DeleteForward, Whole };
-  struct Step {
-    std::size_t at = 0;
-    std::string removed, inserted;
-    std::size_t cursor = 0, anchor = 0;  // before the edit
-    Kind kind = Kind::Whole;
-  };
   // What is shown and where: the characters [from, to) of the text laid
   // out, behind `lead` unseen ones that give the line its height.
   struct View;
-
-  std::size_t First() const { return std::min(anchor_, cursor_); }
-  std::size_t Last() const { return std::max(anchor_, cursor_); }
 
   // The one way the text changes by a user's hand: [from, to) becomes
   // `bytes`, and the cursor ends after them. False, with a beep and a word
   // at the box, where the text would grow beyond maxLength().
   bool Edit(std::size_t from, std::size_t to, std::string bytes, Kind kind);
-  void Apply(std::size_t from, std::size_t length, std::string_view bytes);
+  // Tells assistive technology what an edit, an undo or a redo changed.
+  void Tell(const Change& change);
   void Refuse(std::size_t length);
-  // Ends the undo step in progress: the next edit starts its own.
-  void Separate() { open_ = false; }
-  void Forget();
 
   // Moves the cursor, keeping the anchor where `mark`; tells who listens.
   void MoveCursor(std::size_t position, bool mark);
@@ -205,10 +195,6 @@ class TEdit : public QWidget {
   // Where `position` lies on the line, `composed` characters into an input
   // method's text there.
   int ScrolledX(std::size_t position, int composed = 0) const;
-  std::size_t WordStart(std::size_t from) const;
-  std::size_t WordEnd(std::size_t from) const;
-  bool IsSpace(std::size_t at) const;
-  bool IsSeparator(std::size_t at) const;
   void ShowCursor(bool on);
   void RestartBlink();
   void SelectWordAt(std::size_t position);
@@ -218,18 +204,8 @@ class TEdit : public QWidget {
   struct KeyCommand;
   static const std::vector<KeyCommand>& KeyCommands();
 
-  toolkit::LineText text_;
-  std::size_t cursor_ = 0, anchor_ = 0;
-  bool read_only_ = false;
-  std::size_t max_length_ = 32767;
   QMargins margins_;
   QString announce_as_;
-
-  // Undo: steps_[0, done_) are done, the rest undone and ready to redo.
-  std::vector<Step> steps_;
-  std::size_t done_ = 0;
-  std::size_t undo_bytes_ = 0;
-  bool open_ = false;
 
   // Input method composition, shown at the cursor.
   QString preedit_;
