@@ -41,6 +41,7 @@ constexpr int kVerticalMargin = 1;
 // costs little, and it is the reference for the drawing of longer texts.
 constexpr std::size_t kWholeUpTo = 4096;
 constexpr int kRefusalShownFor = 5000;  // ms
+constexpr bool kStretchWordDeletes = QT_VERSION < QT_VERSION_CHECK(6, 8, 0);
 
 // What a character looks like on the line: control characters show as
 // spaces, as in Qt's line edit, so that no font draws them as boxes.
@@ -983,17 +984,19 @@ const std::vector<TEdit::KeyCommand>& TEdit::KeyCommands() {
       {QKeySequence::SelectPreviousWord,
        [](TEdit& b, const QKeyEvent&) { b.cursorWordBackward(true); }},
       {QKeySequence::Delete, [](TEdit& b, const QKeyEvent&) { b.del(); }},
-      // A selection is first stretched to the word's edge, as in Qt's line edit.
+      // As the Qt it runs on: Qt 6.4's line edit first stretches a selection
+      // to the word's edge, Qt 6.8's deletes the selection alone. (The
+      // versions between were not tried.)
       {QKeySequence::DeleteEndOfWord,
        [](TEdit& b, const QKeyEvent&) {
          if (b.read_only_) return;
-         b.cursorWordForward(true);
+         if (kStretchWordDeletes || !b.hasSelectedText()) b.cursorWordForward(true);
          if (b.hasSelectedText()) b.del();
        }},
       {QKeySequence::DeleteStartOfWord,
        [](TEdit& b, const QKeyEvent&) {
          if (b.read_only_) return;
-         b.cursorWordBackward(true);
+         if (kStretchWordDeletes || !b.hasSelectedText()) b.cursorWordBackward(true);
          if (b.hasSelectedText()) b.del();
        }},
       {QKeySequence::DeleteCompleteLine,
