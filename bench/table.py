@@ -133,6 +133,35 @@ class Report:
             ratios[(head, rest)] = (f, p, rate)
         return "\n".join(lines), ratios
 
+    # Why a function stays above 1.5 x its floor at 1 KiB: one line each,
+    # by the benchmark's name (its first word, up to a parenthesis).
+    WHY = {
+        "PieceCount": "counts every delimiter (a compare and a population count a vector) where "
+                      "the floor only reads; at 1 KiB the call's fixed cost is a third of it",
+        "GetPiece": "counts the delimiters up to the piece, then finds where it starts and ends",
+        "GetPieceView": "counts the delimiters up to the piece, then finds where it starts and ends",
+        "GetPieces": "finds both ends of the run of pieces, then copies it into a new string",
+        "Find": "every place where the needle's two rarest bytes both occur is compared whole, "
+                "two loads a vector where the floor makes one",
+        "PosText": "Find's search, and the same candidates",
+        "Translate": "a range map is compares and a blend a vector, and the generic form builds "
+                     "its 256-entry map from the lists on every call (a Translation, once)",
+        "Translation": "a map of 200 entries is looked up through several 64-byte tables a vector",
+        "SetPiece": "counts to the piece, then builds the result from three parts",
+        "SetPieceInPlace": "the floor only reads; the setter also finds the piece and moves the "
+                           "tail of the text within the string",
+        "JustifyR": "the piece setter's rule first looks for spaces through the text",
+        "Utf8": "validates as it counts: every byte of an ill-formed sequence is a character",
+    }
+
+    def why(self, ratios):
+        rows = [(k, r[0]) for k, r in ratios.items() if r[0] and r[0] > 1.5 and k[1].endswith("/1KiB")]
+        out = []
+        for (head, rest), r in rows:
+            key = re.split(r"[(:]", head)[0]
+            out.append(f"- {head} {rest} ({r:.2f}): {self.WHY.get(key, 'not yet said')}")
+        return "\n".join(out)
+
     def goals(self, ratios):
         out = []
         library = {k: r[0] for k, r in ratios.items() if r[0] and re.search(r"/(1KiB|1MiB|64MiB)$", k[1])}
@@ -211,7 +240,8 @@ def main():
         "100 calls and shown per call, and 1 KiB, 1 MiB and 64 MiB with a `^` every 4 (dense) "
         "or 64 (sparse) bytes; then the window. Figures, not tests.\n\n"
         f"{stamp}\n\n![Throughput against text size](performance.svg)\n\n{table}\n\n"
-        f"Goals:\n\n{report.goals(ratios)}\n")
+        f"Goals:\n\n{report.goals(ratios)}\n\n"
+        f"Above 1.5 x the floor at 1 KiB, and why:\n\n{report.why(ratios)}\n")
     if args.readme:
         readme = pathlib.Path(args.readme)
         text = readme.read_text()
