@@ -56,6 +56,12 @@ bool HoldInCodePage(QString& text, int& cursor) {
 }
 
 QString FromAnsi(std::string_view bytes) {
+  // Outside 0x80..0x9F the code page is Latin-1, which Qt converts a
+  // vector at a time.
+  // (A loop without an early exit, which the compiler turns into vectors.)
+  bool high = false;
+  for (const char b : bytes) high |= (static_cast<unsigned char>(b) & 0xE0) == 0x80;
+  if (!high) return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
   QString text(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
   QChar* out = text.data();
   for (const char b : bytes) {
