@@ -11,6 +11,7 @@ Usage: bench/postgresql.py BUILD_DIR [RUNS]
 """
 import os
 import re
+import shutil
 import subprocess
 import sys
 
@@ -77,8 +78,7 @@ module = os.path.join(build, "postgresql", "lib", "mumpsex.so")
 extension = os.path.join(build, "postgresql", "extension")
 files = [os.path.join(extension, name) for name in os.listdir(extension)]
 cpu = os.environ.get("BENCH_CPU", "2")
-with Server(subprocess.run(["sh", "-c", "command -v pg_config"], capture_output=True, text=True,
-                           check=True).stdout.strip(), module, files,
+with Server(shutil.which("pg_config"), module, files,
             {"shared_buffers": "'512MB'", "work_mem": "'64MB'"}) as server:
     with open(os.path.join(server.data, "postmaster.pid")) as f:
         postmaster = f.readline().strip()

@@ -66,14 +66,6 @@ LineControl::Outcome LineControl::Replace(std::size_t from, std::size_t to, std:
   return out;
 }
 
-LineControl::Change LineControl::Assign(std::string_view text) {
-  Change change{0, text_.Whole(), std::string(text)};
-  text_.Assign(text);
-  cursor_ = anchor_ = text_.size();
-  Forget();
-  return change;
-}
-
 std::optional<LineControl::Change> LineControl::Undo() {
   if (!CanUndo()) return std::nullopt;
   const Step& step = steps_[--done_];

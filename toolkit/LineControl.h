@@ -58,8 +58,6 @@ class LineControl {
   // [from, to) becomes `bytes`, the cursor after them, as one undo step or
   // part of the one in progress, by `kind`.
   Outcome Replace(std::size_t from, std::size_t to, std::string bytes, Kind kind);
-  // The text replaced whole, the cursor at its end, the history forgotten.
-  Change Assign(std::string_view text);
   // Take back or do again one step; nothing where there is none (or the
   // box is read-only). The cursor goes where the step left it.
   std::optional<Change> Undo();

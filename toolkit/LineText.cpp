@@ -64,6 +64,15 @@ void LineText::Seek(std::size_t at) const {
     near_start_ += chunks_[near_++].bytes.size();
 }
 
+bool LineText::Equals(std::string_view other) const {
+  if (other.size() != size_) return false;
+  bool same = true;
+  Visit(0, size_, [&](std::size_t start, std::string_view bytes) {
+    same = same && other.substr(start, bytes.size()) == bytes;
+  });
+  return same;
+}
+
 char LineText::At(std::size_t at) const {
   if (at >= size_) return '\0';
   // From the chunk last read: word moves and the like go byte by byte, and

@@ -32,6 +32,8 @@ class LineText {
   std::size_t size() const { return size_; }
   bool empty() const { return size_ == 0; }
   std::string Whole() const;
+  // Whether the text is `other`, read in place.
+  bool Equals(std::string_view other) const;
   // [from, from + length) clipped to the text.
   std::string Mid(std::size_t from, std::size_t length) const;
   char At(std::size_t at) const;

@@ -162,7 +162,7 @@ TEdit::TooLong::TooLong(std::size_t length, std::size_t limit)
 
 void TEdit::SetText(std::string_view text) {
   if (text.size() > max_length_) throw TooLong(text.size(), max_length_);
-  if (text.size() != text_.size() || text_.Whole() != text) {
+  if (!text_.Equals(text)) {
     const std::size_t old_cursor = cursor_, old_anchor = anchor_;
     QString old;
     if (QAccessible::isActive()) old = this->text();
@@ -186,7 +186,7 @@ void TEdit::SetText(std::string_view text) {
 void TEdit::setText(const QString& text) {
   std::string bytes = Bytes(text);
   if (bytes.size() > max_length_) bytes.resize(max_length_);
-  if (bytes.size() == text_.size() && text_.Whole() == bytes) {
+  if (text_.Equals(bytes)) {
     // The same text: still the cursor at the end, and no history.
     const std::size_t old_cursor = cursor_, old_anchor = anchor_;
     Forget();
@@ -443,16 +443,16 @@ bool TEdit::isUndoAvailable() const {
 }
 
 void TEdit::undo() {
-  const std::size_t old_cursor = cursor_, old_anchor = anchor_;
-  if (const auto change = Undo()) {
-    Tell(*change);
-    Changed(true, old_cursor, old_anchor);
-  }
+  Step(&LineControl::Undo);
 }
 
 void TEdit::redo() {
+  Step(&LineControl::Redo);
+}
+
+void TEdit::Step(std::optional<Change> (LineControl::*step)()) {
   const std::size_t old_cursor = cursor_, old_anchor = anchor_;
-  if (const auto change = Redo()) {
+  if (const auto change = (this->*step)()) {
     Tell(*change);
     Changed(true, old_cursor, old_anchor);
   }

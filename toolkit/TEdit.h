@@ -173,6 +173,8 @@ class TEdit : public QWidget, private toolkit::LineControl {
   bool Edit(std::size_t from, std::size_t to, std::string bytes, Kind kind);
   // Tells assistive technology what an edit, an undo or a redo changed.
   void Tell(const Change& change);
+  // An undo or a redo, told as an edit is.
+  void Step(std::optional<Change> (LineControl::*step)());
   void Refuse(std::size_t length);
 
   // Moves the cursor, keeping the anchor where `mark`; tells who listens.
