@@ -351,9 +351,12 @@ def with_orca(path, display, home, processes):
             break
         time.sleep(0.02)
     heard = speech.settle(quiet=0.3, first=0.5)
-    named = [line for line in heard if "INPUT" in line]
-    check(bool(named) and heard.index(named[0]) <= 1,
-          f"INPUT with 300,000 characters is named before its text is read: {heard[:3]}")
+    # Lines the step before left unspoken may come first: the order that
+    # matters is the name's before the text's.
+    named = next((i for i, line in enumerate(heard) if "INPUT" in line), None)
+    read = next((i for i, line in enumerate(heard) if "ABC^DEF^ABC^DEF" in line), len(heard))
+    check(named is not None and named < read,
+          f"INPUT with 300,000 characters is named before its text is read: {heard[:4]}")
     print(f"figure: Shift+Tab into INPUT holding 300,000 characters, named after "
           f"{'more than 5' if waited is None else round(waited, 2)} s", flush=True)
 
