@@ -1,6 +1,8 @@
 #include "CodePage.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace toolkit {
 
@@ -24,6 +26,22 @@ char Encode(char32_t ch) {
 
 bool Holds(char16_t u) {
   return u < 0x80 || (u >= 0xA0 && u <= 0xFF) || Encode(u) != '?';
+}
+
+// Whether any byte is in 0x80..0x9F (top bits 100), eight at a time: a
+// screen reader's reads are short, and a byte loop cost more than the copy.
+bool HasHigh(std::string_view bytes) {
+  constexpr std::uint64_t kTop = 0x8080808080808080u;
+  const char* p = bytes.data();
+  std::size_t n = bytes.size();
+  std::uint64_t seen = 0;
+  for (; n >= 8; p += 8, n -= 8) {
+    std::uint64_t x;
+    std::memcpy(&x, p, 8);
+    seen |= x & ~(x << 1) & ~(x << 2) & kTop;
+  }
+  for (; n > 0; ++p, --n) seen |= (static_cast<unsigned char>(*p) & 0xE0) == 0x80;
+  return seen != 0;
 }
 
 }  // namespace
@@ -58,10 +76,8 @@ bool HoldInCodePage(QString& text, int& cursor) {
 QString FromAnsi(std::string_view bytes) {
   // Outside 0x80..0x9F the code page is Latin-1, which Qt converts a
   // vector at a time.
-  // (A loop without an early exit, which the compiler turns into vectors.)
-  bool high = false;
-  for (const char b : bytes) high |= (static_cast<unsigned char>(b) & 0xE0) == 0x80;
-  if (!high) return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+  if (!HasHigh(bytes))
+    return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
   QString text(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
   QChar* out = text.data();
   for (const char b : bytes) {

@@ -38,6 +38,21 @@ class CodePageTest : public QObject {
     QCOMPARE(ToAnsi(QString(QChar(codePoint))), one);
   }
 
+  // Longer texts are scanned eight bytes at a time for the Windows range:
+  // every byte, at every place in a word and in the tail, converts as alone.
+  void everyByteConvertsAnywhereInALongText() {
+    for (int b = 0; b < 256; ++b) {
+      const QChar alone = FromAnsi(std::string(1, static_cast<char>(b))).at(0);
+      for (std::size_t at = 0; at < 21; ++at) {
+        std::string text(21, 'a');
+        text[at] = static_cast<char>(b);
+        const QString converted = FromAnsi(text);
+        QVERIFY2(converted.at(static_cast<qsizetype>(at)) == alone,
+                 qPrintable(QString("byte %1 at %2").arg(b).arg(at)));
+      }
+    }
+  }
+
   void charactersOutsideReadAsQuestionMarks() {
     // U+0080 is a C1 control whose byte the code page gives to the euro sign.
     const QString text =
