@@ -92,6 +92,20 @@ QLineEdit* Stock(TForm1* form) {
   return stock;
 }
 
+// An empty box of Input's font and size, standing alone.
+template <class Box>
+Box* Empty() {
+  static Box* box = [] {
+    auto* edit = new Box;
+    edit->setFont(Window()->Input->font());
+    edit->resize(Window()->Input->size());
+    edit->show();
+    if (!QTest::qWaitForWindowExposed(edit)) std::abort();
+    return edit;
+  }();
+  return box;
+}
+
 // From the click to the end of the repaint of the box the command writes.
 // Before each run, untimed, Output is emptied and Input given back its text.
 void Command(benchmark::State& state, TBitBtn* TForm1::*button, TEdit* TForm1::*writes) {
@@ -239,6 +253,12 @@ int main(int argc, char** argv) {
   })->MinTime(1);
   benchmark::RegisterBenchmark("Keystroke (full box)~baseline", [](benchmark::State& state) {
     Keystroke(state, Stock(Window()));
+  })->MinTime(1);
+  benchmark::RegisterBenchmark("Keystroke (empty box)", [](benchmark::State& state) {
+    Keystroke(state, Empty<TEdit>());
+  })->MinTime(1);
+  benchmark::RegisterBenchmark("Keystroke (empty box)~baseline", [](benchmark::State& state) {
+    Keystroke(state, Empty<QLineEdit>());
   })->MinTime(1);
   // A spin box is a TEdit too; its texts are short, where Qt's own line
   // edit is at its best.

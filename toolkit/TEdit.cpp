@@ -14,16 +14,13 @@
 #include <QMetaMethod>
 #include <QMimeData>
 #include <QMouseEvent>
-#include <QPaintEngine>
 #include <QPainter>
 #include <QPointer>
 #include <QStyle>
 #include <QStyleHints>
 #include <QStyleOptionFrame>
-#include <QTextCharFormat>
 #include <QToolTip>
 #include <algorithm>
-#include <cmath>
 #include <stdexcept>
 #include <utility>
 
@@ -37,27 +34,8 @@ namespace {
 // Qt's line edit's margins around its line, within the contents rectangle.
 constexpr int kIndent = 2;
 constexpr int kVerticalMargin = 1;
-// Up to this length the whole line is laid out, as Qt's line edit does: it
-// costs little, and it is the reference for the drawing of longer texts.
-constexpr std::size_t kWholeUpTo = 4096;
 constexpr int kRefusalShownFor = 5000;  // ms
 constexpr bool kStretchWordDeletes = QT_VERSION < QT_VERSION_CHECK(6, 8, 0);
-
-// What a character looks like on the line: control characters show as
-// spaces, as in Qt's line edit, so that no font draws them as boxes.
-QChar Shown(QChar ch) {
-  return ch.unicode() < 0x20 && ch != u'\t' ? QChar(u' ') : ch;
-}
-
-QString ShownText(std::string_view bytes) {
-  QString shown = toolkit::FromAnsi(bytes);
-  for (QChar& ch : shown) ch = Shown(ch);
-  return shown;
-}
-
-QChar ShownChar(char byte) {
-  return Shown(toolkit::FromAnsi(std::string_view(&byte, 1)).at(0));
-}
 
 // `text` in the code page, as bytes.
 std::string Bytes(const QString& text) {
@@ -66,10 +44,6 @@ std::string Bytes(const QString& text) {
 
 QString Number(std::size_t n) {
   return QLocale(QLocale::English).toString(static_cast<qulonglong>(n));
-}
-
-std::int64_t Fixed(qreal x) {
-  return std::llround(x * 64);
 }
 
 // Qt's words for its line edit's menu, in its own translation.
@@ -90,24 +64,7 @@ void SetIcon(QAction* action, const QString& name) {
 
 }  // namespace
 
-struct TEdit::View {
-  std::uint64_t version = ~std::uint64_t{0};
-  int scroll = -1;  // the scroll position it was laid out for
-  int width = -1;
-  bool whole = true;
-  std::size_t from = 0, to = 0;
-  int lead = 0;
-  qreal lead_width = 0;  // where the text's own part begins in the layout
-  qreal x0 = 0;          // where `from` lies on the whole line
-  QTextLayout layout;
-
-  // The layout's position for the text's `position`.
-  int Index(std::size_t position) const {
-    return lead + static_cast<int>(std::clamp(position, from, to) - from);
-  }
-};
-
-TEdit::TEdit(QWidget* parent) : QWidget(parent), view_(std::make_unique<View>()) {
+TEdit::TEdit(QWidget* parent) : QWidget(parent), view_(*this) {
   // As Qt's line edit sets itself up.
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_InputMethodEnabled);
@@ -169,8 +126,8 @@ void TEdit::SetText(std::string_view text) {
     text_.Assign(text);
     cursor_ = anchor_ = text_.size();
     Forget();
-    preedit_.clear();
-    ++version_;
+    view_.ClearComposition();
+    view_.Changed();
     if (QAccessible::isActive()) {
       QAccessibleTextUpdateEvent event(this, 0, old, this->text());
       QAccessible::updateAccessibility(&event);
@@ -190,7 +147,7 @@ void TEdit::setText(const QString& text) {
     // The same text: still the cursor at the end, and no history.
     const std::size_t old_cursor = cursor_, old_anchor = anchor_;
     Forget();
-    preedit_.clear();
+    view_.ClearComposition();
     cursor_ = anchor_ = text_.size();
     Told(old_cursor, old_anchor);
   }
@@ -243,7 +200,7 @@ bool TEdit::Edit(std::size_t from, std::size_t to, std::string bytes, Kind kind)
 }
 
 void TEdit::Tell(const Change& change) {
-  ++version_;
+  view_.Changed();
   if (!QAccessible::isActive()) return;
   const QString removed = toolkit::FromAnsi(change.removed);
   const QString inserted = toolkit::FromAnsi(change.inserted);
@@ -312,7 +269,7 @@ void TEdit::MoveCursor(std::size_t position, bool mark) {
   if (!mark) anchor_ = position;
   // A selection made by the mouse or the keys lays the line out again in
   // Qt's line edit; so here, for the same glyphs at its end.
-  if (mark && text_.size() <= kWholeUpTo) ++version_;
+  if (mark) view_.SelectionMoved();
   RestartBlink();
   Told(old_cursor, old_anchor);
 }
@@ -461,66 +418,12 @@ void TEdit::Step(std::optional<Change> (LineControl::*step)()) {
 // ---- Layout ----
 
 void TEdit::Measure() {
-  if (font().kerning() || !(font().styleStrategy() & QFont::PreferNoShaping)) {
+  if (!toolkit::LineView::IsPlain(font())) {
     // Whatever font the box is given, a position's place stays a sum.
-    QFont plain = font();
-    plain.setStyleStrategy(QFont::StyleStrategy(plain.styleStrategy() | QFont::PreferNoShaping));
-    plain.setKerning(false);
-    setFont(plain);  // measured again, on the change
+    setFont(toolkit::LineView::Plain(font()));  // measured again, on the change
     return;
   }
-  const QFont measured = font();
-  // Each character's advance, as a layout of them all gives it: with
-  // neither shaping nor kerning, the same wherever the character stands.
-  std::string every;
-  for (int b = 0; b < 256; ++b) every += static_cast<char>(b);
-  const QString shown = ShownText(every);
-  QTextLayout layout(shown, measured);
-  QTextOption option;
-  option.setFlags(QTextOption::IncludeTrailingSpaces);
-  option.setTextDirection(Qt::LeftToRight);
-  layout.setTextOption(option);
-  layout.beginLayout();
-  const QTextLine line = layout.createLine();
-  layout.endLayout();
-  toolkit::LineText::Widths widths;
-  for (int b = 0; b < 256; ++b) {
-    widths.advance[static_cast<std::size_t>(b)] =
-        b == '\t' ? 0 : Fixed(line.cursorToX(b + 1)) - Fixed(line.cursorToX(b));
-  }
-  widths.tab = option.tabStopDistance() > 0 ? Fixed(option.tabStopDistance())
-                                            : toolkit::LineText::kDefaultTab;
-  text_.SetWidths(widths);
-  // A soft hyphen takes room only where it ends the line, once drawn.
-  QTextLayout hyphen(QString(QChar::SoftHyphen), measured);
-  hyphen.setTextOption(option);
-  hyphen.beginLayout();
-  const QTextLine alone = hyphen.createLine();
-  hyphen.endLayout();
-  alone.glyphRuns();
-  end_hyphen_ = Fixed(alone.cursorToX(1));
-  for (int b = 0; b < 256; ++b) {
-    const QChar ch = shown.at(b);
-    const auto i = static_cast<std::size_t>(b);
-    // The line's natural width takes in the ink of its last glyph.
-    QTextLayout last(QString(ch), measured);
-    last.setTextOption(option);
-    last.beginLayout();
-    const QTextLine laid = last.createLine();
-    last.endLayout();
-    overhang_[i] = ch == u'\t' ? 0
-                               : std::max<std::int64_t>(
-                                     0, Fixed(laid.naturalTextWidth()) - Fixed(laid.cursorToX(1)));
-  }
-  ++version_;
-}
-
-std::int64_t TEdit::XOf(std::size_t position) const {
-  const std::size_t n = text_.size();
-  position = std::min(position, n);
-  if (position == n && n > 0 && static_cast<unsigned char>(text_.At(n - 1)) == 0xAD)
-    return text_.X(n - 1) + end_hyphen_;
-  return text_.X(position);
+  text_.SetWidths(view_.Measure(font()));
 }
 
 QRect TEdit::ContentsRect() const {
@@ -533,192 +436,14 @@ QRect TEdit::ContentsRect() const {
 
 QRect TEdit::LineRect() const {
   const QRect r = ContentsRect();
-  const QFontMetrics fm = fontMetrics();
-  int height = fm.height();
-  if (text_.size() <= kWholeUpTo) {
-    height = std::max(height, fm.boundingRect(ShownText(text_.Whole()) + preedit_).height());
-  } else {
-    // Qt measures the glyphs of the whole text. One of each character the
-    // text holds gives the same for glyphs of one font; where several fonts
-    // supply them, Qt's measure depends on the order of the runs, and this
-    // is the order of the code page.
-    height = std::max(height, fm.boundingRect(Lead()).height());
-  }
+  const int height = view_.Height();
   const int top = r.y() + (r.height() - height + 1) / 2;
   return QRect(r.x() + kIndent, top, r.width() - 2 * kIndent, height);
 }
 
-QString TEdit::Lead() const {
-  const std::bitset<256> present = text_.Present();
-  if (present == lead_of_) return lead_;
-  lead_of_ = present;
-  lead_.clear();
-  bool space = false;
-  for (int b = 0; b < 256; ++b) {
-    if (!present.test(static_cast<std::size_t>(b))) continue;
-    const QChar ch = ShownChar(static_cast<char>(b));
-    if (ch == u'\t' || ch == QChar::SoftHyphen) continue;
-    if (ch == u' ' && std::exchange(space, true)) continue;
-    lead_ += ch;
-  }
-  return lead_;
-}
-
-const TEdit::View& TEdit::Laid() const {
-  View& view = *view_;
-  const int width = ContentsRect().width();
-  const bool whole = text_.size() <= kWholeUpTo;
-  if (view.version == version_ && view.width == width && (whole || view.scroll == hscroll_))
-    return view;
-  view.version = version_;
-  view.width = width;
-  view.scroll = hscroll_;
-  view.whole = whole;
-  QTextOption option;
-  option.setFlags(QTextOption::IncludeTrailingSpaces);
-  option.setTextDirection(Qt::LeftToRight);
-  if (whole) {
-    view.from = 0;
-    view.to = text_.size();
-    view.lead = 0;
-    view.lead_width = 0;
-    view.x0 = 0;
-    view.layout.setText(ShownText(text_.Whole()));
-    // Kept between paints, as Qt's line edit keeps its own: a soft hyphen
-    // that ends the line shows once the line has been drawn.
-    view.layout.setCacheEnabled(true);
-  } else {
-    // The characters in view, with a margin for glyphs that reach beyond
-    // their place.
-    const std::int64_t slack = Fixed(2 * fontMetrics().maxWidth());
-    const std::int64_t left = std::int64_t{hscroll_} * 64 - slack;
-    const std::int64_t right = std::int64_t{hscroll_ + width} * 64 + slack;
-    std::size_t from = left <= 0 ? 0 : text_.At(left);
-    std::size_t to = std::min(text_.size(), text_.At(right) + 2);
-    if (from > 0) --from;
-    // A layout shows a soft hyphen that ends it, and makes room for it:
-    // the part ends after one that the text goes on from.
-    for (std::size_t more = 0; to < text_.size() && more < kWholeUpTo &&
-                               static_cast<unsigned char>(text_.At(to - 1)) == 0xAD;
-         ++more)
-      ++to;
-    view.from = from;
-    view.to = to;
-    view.x0 = static_cast<qreal>(text_.X(from)) / 64;
-    // Behind the part, unseen, one of each character the text holds gives
-    // the line the ascent the whole text gives it. Tabs and spaces add
-    // nothing to it.
-    QString part = Lead();
-    view.lead = static_cast<int>(part.size());
-    part += ShownText(text_.Mid(from, to - from));
-    view.layout.setText(part);
-    view.layout.setCacheEnabled(true);
-    // Tab stops where the whole line has them, counted from where the
-    // part's own text begins.
-    const qreal stop = static_cast<qreal>(text_.widths().tab) / 64;
-    QList<QTextOption::Tab> tabs;
-    const qreal x1 = static_cast<qreal>(text_.X(to)) / 64;
-    std::int64_t lead_width = 0;
-    for (const QChar ch : QStringView(part).left(view.lead))
-      lead_width += text_.widths().advance[toolkit::ToAnsi(QString(ch)).front() & 0xFF];
-    view.lead_width = static_cast<qreal>(lead_width) / 64;
-    for (qreal x = (std::floor(view.x0 / stop) + 1) * stop; x <= x1 + stop; x += stop)
-      tabs.append(QTextOption::Tab(x - view.x0 + view.lead_width, QTextOption::LeftTab));
-    option.setTabs(tabs);
-    QTextLayout::FormatRange unseen;
-    unseen.start = 0;
-    unseen.length = view.lead;
-    unseen.format.setForeground(Qt::transparent);
-    view.layout.setFormats({unseen});
-  }
-  view.layout.setFont(font());
-  view.layout.setTextOption(option);
-  QList<QTextLayout::FormatRange> formats =
-      whole ? QList<QTextLayout::FormatRange>() : view.layout.formats();
-  if (!preedit_.isEmpty()) {
-    const int at = view.Index(cursor_);
-    view.layout.setPreeditArea(at, preedit_);
-    for (const QInputMethodEvent::Attribute& a : preedit_attributes_) {
-      if (a.type != QInputMethodEvent::TextFormat) continue;
-      const QTextCharFormat f = qvariant_cast<QTextFormat>(a.value).toCharFormat();
-      if (!f.isValid()) continue;
-      QTextLayout::FormatRange range;
-      range.start = a.start + at;
-      range.length = a.length;
-      range.format = f;
-      formats.append(range);
-    }
-  } else {
-    view.layout.setPreeditArea(-1, QString());
-  }
-  view.layout.setFormats(formats);
-  view.layout.beginLayout();
-  view.layout.createLine();
-  view.layout.endLayout();
-  return view;
-}
-
-int TEdit::ScrolledX(std::size_t position, int composed) const {
-  const View& view = Laid();
-  const QTextLine line = view.layout.lineAt(0);
-  if (view.whole || (position >= view.from && position <= view.to))
-    return qRound(line.cursorToX(view.Index(position) + composed) - view.lead_width + view.x0);
-  return qRound(static_cast<qreal>(XOf(position)) / 64);
-}
-
-void TEdit::UpdateScroll() {
-  const QRect line = LineRect();
-  int cursor_x = 0, width_used = 0;
-  const int preedit_cursor = preedit_cursor_;
-  if (text_.size() <= kWholeUpTo) {
-    const QTextLine laid = Laid().layout.lineAt(0);
-    cursor_x = qRound(laid.cursorToX(static_cast<int>(cursor_) + preedit_cursor));
-    width_used = qRound(laid.naturalTextWidth()) + 1;
-  } else {
-    // From the widths, not the part laid out: that is where the view was,
-    // and the cursor may be far from it.
-    qreal composing = 0;
-    if (preedit_cursor > 0) {
-      QTextLayout preedit(preedit_.left(preedit_cursor), font());
-      preedit.beginLayout();
-      composing = preedit.createLine().cursorToX(preedit_cursor);
-      preedit.endLayout();
-    }
-    cursor_x = qRound(static_cast<qreal>(XOf(cursor_)) / 64 + composing);
-    const std::size_t n = text_.size();
-    const std::int64_t reach = n ? overhang_[static_cast<unsigned char>(text_.At(n - 1))] : 0;
-    width_used = qRound(static_cast<qreal>(XOf(n) + reach) / 64) + 1;
-  }
-  // Qt's line edit's rules, which go by the previous position.
-  int& hscroll = hscroll_;
-  if (width_used <= line.width())
-    hscroll = 0;
-  else if (cursor_x - hscroll >= line.width())
-    hscroll = cursor_x - line.width() + 1;
-  else if (cursor_x - hscroll < 0 && hscroll < width_used)
-    hscroll = cursor_x;
-  else if (width_used - hscroll < line.width())
-    hscroll = width_used - line.width() + 1;
-  else
-    hscroll = std::max(0, hscroll);
-}
-
 std::size_t TEdit::PositionAt(int x) const {
   const QRect r = ContentsRect();
-  const int on_line = x - (r.x() - hscroll_ + kIndent);
-  const View& view = Laid();
-  const QTextLine line = view.layout.lineAt(0);
-  if (view.whole) return static_cast<std::size_t>(line.xToCursor(on_line));
-  const qreal in_layout = on_line - view.x0 + view.lead_width;
-  if (in_layout >= view.lead_width && in_layout <= line.naturalTextWidth()) {
-    const int index = line.xToCursor(in_layout);
-    return view.from + static_cast<std::size_t>(std::max(index - view.lead, 0));
-  }
-  // Beyond the part laid out: the nearer boundary.
-  const std::int64_t fixed = std::int64_t{on_line} * 64;
-  std::size_t at = text_.At(fixed);
-  if (at < text_.size() && fixed - text_.X(at) > XOf(at + 1) - fixed) ++at;
-  return at;
+  return view_.PositionAt(x - (r.x() + kIndent), r.width());
 }
 
 int TEdit::cursorPositionAt(const QPoint& point) {
@@ -727,14 +452,8 @@ int TEdit::cursorPositionAt(const QPoint& point) {
 
 QRect TEdit::cursorRect() const {
   const QRect r = ContentsRect();
-  const QRect line = LineRect();
-  const View& view = Laid();
-  const QTextLine laid = view.layout.lineAt(0);
   const int cursor_width = style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this);
-  // Where the caret shows: within an input method's text, where it says.
-  const int x = ScrolledX(cursor_, preedit_cursor_) - hscroll_ + r.x() + kIndent;
-  const int top = line.y() - qRound(laid.ascent()) + fontMetrics().ascent();
-  return QRect(x - 4, top + qRound(laid.y()), cursor_width + 9, qRound(laid.height()) + 1);
+  return view_.CursorRect(r.width(), cursor_width).translated(LineRect().topLeft());
 }
 
 bool TEdit::InSelection(int x) const {
@@ -757,55 +476,16 @@ void TEdit::initStyleOption(QStyleOptionFrame* option) const {
 
 void TEdit::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  const QPalette pal = palette();
   QStyleOptionFrame panel;
   initStyleOption(&panel);
   style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &p, this);
   const QRect r = ContentsRect();
   p.setClipRect(r);
-
   const QRect line = LineRect();
-  UpdateScroll();
-  const View& view = Laid();
-  const QTextLine laid = view.layout.lineAt(0);
-  const QFontMetrics fm = fontMetrics();
-  // The line's baseline stays where the font puts it, whatever glyphs it holds.
-  const QPoint top_left = line.topLeft() - QPoint(hscroll_, qRound(laid.ascent()) - fm.ascent());
-  const QPointF origin(top_left.x() + view.x0 - view.lead_width, top_left.y());
-
-  QList<QTextLayout::FormatRange> selections;
-  if (hasSelectedText()) {
-    const int start = view.Index(First());
-    const int end = view.Index(Last());
-    if (start < end) {
-      QTextLayout::FormatRange selected;
-      selected.start = start;
-      selected.length = end - start;
-      selected.format.setBackground(pal.brush(QPalette::Highlight));
-      selected.format.setForeground(pal.brush(QPalette::HighlightedText));
-      selections.append(selected);
-    }
-  }
-  p.setPen(pal.text().color());
-  view.layout.draw(&p, origin, selections, r);
-  if (cursor_visible_ && blink_on_ && !hide_cursor_ && !read_only_ && hasFocus()) {
-    const int at = view.Index(cursor_) + preedit_cursor_;
-    const int width = style()->pixelMetric(QStyle::PM_TextCursorWidth, &panel, this);
-    if (view.whole) {
-      view.layout.drawCursor(&p, origin, at, width);
-    } else {
-      // The whole line is one run of the text, as tall as the line; the
-      // part is cut into runs by its unseen lead, and a run is shorter.
-      const QRectF caret(origin.x() + laid.cursorToX(at), origin.y() + laid.y(), width,
-                         laid.ascent() + laid.descent());
-      // Drawn as a layout draws it: inverting what is under it.
-      const QPainter::CompositionMode mode = p.compositionMode();
-      if (p.paintEngine()->hasFeature(QPaintEngine::RasterOpModes))
-        p.setCompositionMode(QPainter::RasterOp_NotDestination);
-      p.fillRect(caret, p.pen().brush());
-      p.setCompositionMode(mode);
-    }
-  }
+  view_.UpdateScroll(line.width(), r.width());
+  const bool caret = cursor_visible_ && blink_on_ && !read_only_ && hasFocus();
+  view_.Draw(p, line.topLeft(), r.width(), palette(), r, caret,
+             style()->pixelMetric(QStyle::PM_TextCursorWidth, &panel, this));
 }
 
 void TEdit::ShowCursor(bool on) {
@@ -1050,8 +730,8 @@ void TEdit::inputMethodEvent(QInputMethodEvent* event) {
     return;
   }
   const QString commit = event->commitString();
-  const bool input =
-      !commit.isEmpty() || event->preeditString() != preedit_ || event->replacementLength() > 0;
+  const bool input = !commit.isEmpty() || event->preeditString() != view_.Composing().text ||
+                     event->replacementLength() > 0;
   const std::size_t old_cursor = cursor_, old_anchor = anchor_;
   std::size_t from = First(), to = Last();
   if (!commit.isEmpty() || event->replacementLength() > 0) {
@@ -1073,16 +753,16 @@ void TEdit::inputMethodEvent(QInputMethodEvent* event) {
     cursor_ = clamp(a.start + a.length);
     anchor_ = a.length ? clamp(a.start) : cursor_;
   }
-  preedit_ = event->preeditString();
-  preedit_cursor_ = static_cast<int>(preedit_.size());
-  hide_cursor_ = false;
-  preedit_attributes_ = event->attributes();
-  for (const QInputMethodEvent::Attribute& a : preedit_attributes_)
+  toolkit::LineView::Composition composition;
+  composition.text = event->preeditString();
+  composition.cursor = static_cast<int>(composition.text.size());
+  composition.attributes = event->attributes();
+  for (const QInputMethodEvent::Attribute& a : composition.attributes)
     if (a.type == QInputMethodEvent::Cursor) {
-      preedit_cursor_ = a.start;
-      hide_cursor_ = a.length == 0;  // the input method shows its own
+      composition.cursor = a.start;
+      composition.hide_cursor = a.length == 0;  // the input method shows its own
     }
-  ++version_;
+  view_.SetComposition(std::move(composition));
   Told(old_cursor, old_anchor);
   updateMicroFocus();
   update();

@@ -10,13 +10,9 @@
 #include <QClipboard>
 #include <QPoint>
 #include <QString>
-#include <QTextLayout>
 #include <QWidget>
-#include <array>
-#include <bitset>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -26,13 +22,14 @@
 
 #include "LineControl.h"
 #include "LineText.h"
+#include "LineView.h"
 
 class QMenu;
 class QStyleOptionFrame;
 
-// The widget around a LineControl: events, input method, mouse, drag and
-// drop, menu, timers, signals, accessibility, and the beep and tool tip of
-// a refused edit; LineView's part (layout, scrolling, drawing) is still here.
+// The widget around a LineControl and its LineView: events, input method,
+// mouse, drag and drop, menu, timers, signals, accessibility, and the beep
+// and tool tip of a refused edit.
 class TEdit : public QWidget, private toolkit::LineControl {
   Q_OBJECT
   // When set, a text the program writes while the box lacks the focus is
@@ -163,10 +160,6 @@ class TEdit : public QWidget, private toolkit::LineControl {
   void initStyleOption(QStyleOptionFrame* option) const;
 
  private:
-  // What is shown and where: the characters [from, to) of the text laid
-  // out, behind `lead` unseen ones that give the line its height.
-  struct View;
-
   // The one way the text changes by a user's hand: [from, to) becomes
   // `bytes`, and the cursor ends after them. False, with a beep and a word
   // at the box, where the text would grow beyond maxLength().
@@ -184,36 +177,24 @@ class TEdit : public QWidget, private toolkit::LineControl {
   void Paste(QClipboard::Mode mode);
   void CopyToSelection() const;
 
-  // The layout of the text, on the line as Qt's line edit puts it.
+  // Gives the view a font it can measure, and the text its widths.
   void Measure();
-  const View& Laid() const;
-  // One of each character the text holds, in code order: laid out unseen
-  // before the part in view, it gives the line the height of the whole.
-  QString Lead() const;
   QRect ContentsRect() const;
   QRect LineRect() const;
-  std::int64_t XOf(std::size_t position) const;
   std::size_t PositionAt(int x) const;  // x in the widget
-  // Where `position` lies on the line, `composed` characters into an input
-  // method's text there.
-  int ScrolledX(std::size_t position, int composed = 0) const;
   void ShowCursor(bool on);
   void RestartBlink();
   void SelectWordAt(std::size_t position);
   void StartDrag();
   bool InSelection(int x) const;
-  void UpdateScroll();
   struct KeyCommand;
   static const std::vector<KeyCommand>& KeyCommands();
 
   QMargins margins_;
   QString announce_as_;
 
-  // Input method composition, shown at the cursor.
-  QString preedit_;
-  int preedit_cursor_ = 0;  // from the cursor, where the caret shows
-  bool hide_cursor_ = false;
-  QList<QInputMethodEvent::Attribute> preedit_attributes_;
+  // Lays out and draws the text; an input method's composition is its part.
+  toolkit::LineView view_;
 
   // The caret: shown while focused, blinking at the platform's rate.
   bool cursor_visible_ = false;
@@ -228,15 +209,6 @@ class TEdit : public QWidget, private toolkit::LineControl {
   // gets it back when the window is reactivated: keep the selection then.
   bool kept_focus_ = false;
   bool quiet_selection_ = false;  // a selection the focus event will tell
-
-  // Measured per font.
-  std::int64_t end_hyphen_ = 0;               // a soft hyphen at the end shows, and takes room
-  std::array<std::int64_t, 256> overhang_{};  // how far a glyph that ends the line reaches past it
-  mutable std::unique_ptr<View> view_;
-  mutable std::bitset<256> lead_of_;
-  mutable QString lead_;
-  int hscroll_ = 0;  // set as the box is drawn, as Qt's line edit scrolls
-  mutable std::uint64_t version_ = 0;
 };
 
 #endif  // TOOLKIT_TEDIT_H
