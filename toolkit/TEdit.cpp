@@ -90,17 +90,15 @@ QString TEdit::text() const {
 
 QString TEdit::textRange(int start, int length) const {
   if (start < 0 || length <= 0) return {};
-  // Straight from the chunks: one string made, in the common case.
+  // Straight from the chunks, into one string allocated once.
   const auto from = static_cast<std::size_t>(start);
   const std::size_t to = from + std::min(static_cast<std::size_t>(length),
                                          text_.size() - std::min(from, text_.size()));
   QString range;
+  range.reserve(static_cast<qsizetype>(to - from));
   text_.Visit(from, to, [&](std::size_t at, std::string_view bytes) {
     const std::size_t a = std::max(from, at) - at, b = std::min(to, at + bytes.size()) - at;
-    if (range.isEmpty())
-      range = toolkit::FromAnsi(bytes.substr(a, b - a));
-    else
-      range += toolkit::FromAnsi(bytes.substr(a, b - a));
+    toolkit::AppendAnsi(range, bytes.substr(a, b - a));
   });
   return range;
 }
