@@ -334,7 +334,10 @@ def with_orca(path, display, home, processes):
 
     # A long box: INPUT holding 300,000 characters, entered by Shift+Tab
     # from the button after it, named before its text is read. How long
-    # that takes is a figure, printed, not checked: the goal is 1 s.
+    # that takes is a figure, printed, not checked: the goal is 1 s, but
+    # Orca 43 speaks nothing of the focus until it has run its repeated-
+    # character pass over the whole line, which takes time quadratic in
+    # its length (seconds at 300,000), so the wait allows for that.
     by_name(app, "Subject text")[0].queryEditableText().setTextContents("ABC^DEF^" * 37500)
     check(subject.characterCount == 300000, f"INPUT holds {subject.characterCount} characters")
     by_name(app, "$Piece (get)")[0].queryComponent().grabFocus()
@@ -342,7 +345,7 @@ def with_orca(path, display, home, processes):
     keys("shift+Tab")
     pressed = time.monotonic()
     spoken, waited = "", None
-    while time.monotonic() - pressed < 5:
+    while time.monotonic() - pressed < 30:
         with open(speech.path, "rb") as f:
             f.seek(speech.seen)
             spoken = f.read().decode(errors="replace")
@@ -358,7 +361,7 @@ def with_orca(path, display, home, processes):
     check(named is not None and named < read,
           f"INPUT with 300,000 characters is named before its text is read: {heard[:4]}")
     print(f"figure: Shift+Tab into INPUT holding 300,000 characters, named after "
-          f"{'more than 5' if waited is None else round(waited, 2)} s", flush=True)
+          f"{'more than 30' if waited is None else round(waited, 2)} s", flush=True)
 
 
 if __name__ == "__main__":
