@@ -56,7 +56,10 @@ class LineView {
   void SelectionMoved();
   const Composition& Composing() const { return composition_; }
   void SetComposition(Composition composition);
-  void ClearComposition() { composition_ = {}; }
+  void ClearComposition() {
+    composition_ = {};
+    ++version_;
+  }
 
   // The line's height, as Qt's line edit measures the glyphs it holds.
   int Height() const;

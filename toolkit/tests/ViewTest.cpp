@@ -189,6 +189,28 @@ class ViewTest : public QObject {
       QVERIFY2(ours.box->text() == qt.box->text(), qPrintable(step));
     }
   }
+
+  // The program writes the text the box holds, amid a composition: the
+  // composition goes, as if the input method had withdrawn it first. (Qt's
+  // own box keeps drawing it where no input method resets it, as
+  // offscreen, so the reference here is a box of ours.)
+  void settingTheTextEndsAComposition() {
+    const QString text = Repeat("ABC^", 300) + "x\u00C5y";
+    Window<TEdit> composed(400, TEdit().font(), text);
+    Window<TEdit> withdrawn(400, TEdit().font(), text);
+    for (auto* window : {&composed, &withdrawn}) {
+      window->Look();  // focused: the whole text selected
+      window->box->end(false);
+      Do("compose", *window->box, 0);
+      window->Look();
+    }
+    QInputMethodEvent withdraw;
+    QApplication::sendEvent(withdrawn.box, &withdraw);
+    for (auto* window : {&composed, &withdrawn}) window->box->setText(text);
+    QCOMPARE(composed.box->text(), text);
+    const QImage drawn = composed.Look();
+    QCOMPARE(drawn, withdrawn.Look());
+  }
 };
 
 TOOLKIT_TEST_MAIN(ViewTest)
