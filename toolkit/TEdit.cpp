@@ -42,6 +42,25 @@ std::string Bytes(const QString& text) {
   return toolkit::ToAnsi(text);
 }
 
+// What turned `before` into `after`: the part between what they share at
+// either end. A reader is told that, not the whole text: a result written
+// into a full box changes a few characters of a megabyte.
+toolkit::LineControl::Change Difference(std::string_view before, std::string_view after) {
+  const std::size_t shared = std::min(before.size(), after.size());
+  const std::size_t head = static_cast<std::size_t>(
+      std::mismatch(before.begin(), before.begin() + static_cast<std::ptrdiff_t>(shared),
+                    after.begin())
+          .first -
+      before.begin());
+  const std::size_t tail = static_cast<std::size_t>(
+      std::mismatch(before.rbegin(), before.rbegin() + static_cast<std::ptrdiff_t>(shared - head),
+                    after.rbegin())
+          .first -
+      before.rbegin());
+  return {head, std::string(before.substr(head, before.size() - head - tail)),
+          std::string(after.substr(head, after.size() - head - tail))};
+}
+
 QString Number(std::size_t n) {
   return QLocale(QLocale::English).toString(static_cast<qulonglong>(n));
 }
@@ -119,17 +138,14 @@ void TEdit::SetText(std::string_view text) {
   if (text.size() > max_length_) throw TooLong(text.size(), max_length_);
   if (!text_.Equals(text)) {
     const std::size_t old_cursor = cursor_, old_anchor = anchor_;
-    QString old;
-    if (QAccessible::isActive()) old = this->text();
+    std::optional<Change> told;
+    if (QAccessible::isActive()) told = Difference(text_.Whole(), text);
     text_.Assign(text);
     cursor_ = anchor_ = text_.size();
     Forget();
     view_.ClearComposition();
     view_.Changed();
-    if (QAccessible::isActive()) {
-      QAccessibleTextUpdateEvent event(this, 0, old, this->text());
-      QAccessible::updateAccessibility(&event);
-    }
+    if (told) Tell(*told);
     Changed(false, old_cursor, old_anchor);
   }
   // A reader speaks the focused box's changes itself; a result written

@@ -14,6 +14,7 @@
 #include <stdexcept>
 
 #include "CodePage.h"
+#include "ScreenReader.h"
 #include "Sound.h"
 #include "TBitBtn.h"
 #include "TEdit.h"
@@ -174,6 +175,33 @@ void Arrive(TEdit* box, const QString& way, const QString& text) {
   }
 }
 
+// The text events a reader is sent: "update 4 DEF>X", "insert 3 D".
+QStringList g_text_events;
+
+void HearText(QAccessibleEvent* event) {
+  switch (event->type()) {
+    case QAccessible::TextUpdated: {
+      const auto* e = static_cast<QAccessibleTextUpdateEvent*>(event);
+      g_text_events << QString("update %1 %2>%3")
+                           .arg(e->changePosition())
+                           .arg(e->textRemoved(), e->textInserted());
+      break;
+    }
+    case QAccessible::TextInserted: {
+      const auto* e = static_cast<QAccessibleTextInsertEvent*>(event);
+      g_text_events << QString("insert %1 %2").arg(e->changePosition()).arg(e->textInserted());
+      break;
+    }
+    case QAccessible::TextRemoved: {
+      const auto* e = static_cast<QAccessibleTextRemoveEvent*>(event);
+      g_text_events << QString("remove %1 %2").arg(e->changePosition()).arg(e->textRemoved());
+      break;
+    }
+    default:
+      break;
+  }
+}
+
 }  // namespace
 
 class ControlsTest : public QObject {
@@ -200,6 +228,61 @@ class ControlsTest : public QObject {
     QCOMPARE(edit_->text(), QString::fromUtf8("café € \u0081"));
     edit_->setText(QString::fromUtf8("€uro ♥"));
     QCOMPARE(edit_->Text(), std::string("\x80uro ?"));
+  }
+
+  // A text the program writes is told as the part that changed, so that a
+  // result written into a full box costs its reader what changed.
+  void aWrittenTextIsToldByWhatChanged_data() {
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("a piece replaced") << "ABC^DEF^GHI"
+                                      << "ABC^X^GHI"
+                                      << "update 4 DEF>X";
+    QTest::newRow("added at the end") << "ABC"
+                                      << "ABCD"
+                                      << "insert 3 D";
+    QTest::newRow("cut at the end") << "ABCD"
+                                    << "AB"
+                                    << "remove 2 CD";
+    QTest::newRow("cut at the start") << "ABCD"
+                                      << "CD"
+                                      << "remove 0 AB";
+    QTest::newRow("all new") << "abc"
+                             << "xyz"
+                             << "update 0 abc>xyz";
+    QTest::newRow("a letter more in a run") << "aaa"
+                                            << "aaaa"
+                                            << "insert 3 a";
+    QTest::newRow("from empty") << ""
+                                << "ABC"
+                                << "insert 0 ABC";
+    QTest::newRow("to empty") << "ABC"
+                              << ""
+                              << "remove 0 ABC";
+    QTest::newRow("outside Latin-1") << "x\u20ACy"
+                                     << "x\u0160y"
+                                     << "update 1 \u20AC>\u0160";
+    QString full;
+    while (full.size() < qsizetype{kLimit}) full += "ABC^";
+    QString changed = full;
+    changed.replace(qsizetype{kLimit / 2}, 3, "XY");
+    QTest::newRow("full box, one piece")
+        << full << changed << QString("update %1 ABC>XY").arg(kLimit / 2);
+  }
+  void aWrittenTextIsToldByWhatChanged() {
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QFETCH(QString, told);
+    edit_->SetText(toolkit::ToAnsi(before));
+    QAccessible::installUpdateHandler(HearText);
+    QVERIFY(ActAsScreenReader());
+    g_text_events.clear();
+    edit_->SetText(toolkit::ToAnsi(after));
+    ActAsScreenReader(false);
+    QAccessible::installUpdateHandler(nullptr);
+    QCOMPARE(g_text_events, QStringList{told});
+    QCOMPARE(edit_->text(), after);
   }
 
   void holdsUpToTheLimit() {
