@@ -21,6 +21,8 @@
 #include <QStyleOptionFrame>
 #include <QToolTip>
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <stdexcept>
 #include <utility>
 
@@ -113,12 +115,21 @@ QString TEdit::textRange(int start, int length) const {
   const auto from = static_cast<std::size_t>(start);
   const std::size_t to = from + std::min(static_cast<std::size_t>(length),
                                          text_.size() - std::min(from, text_.size()));
+  // A reader's reads are short: the parts are gathered and converted in one
+  // call, which a read across two chunks would otherwise pay twice.
+  constexpr std::size_t kGathered = 512;
+  std::array<char, kGathered> gathered;
   QString range;
-  range.reserve(static_cast<qsizetype>(to - from));
+  if (to - from > kGathered) range.reserve(static_cast<qsizetype>(to - from));
   text_.Visit(from, to, [&](std::size_t at, std::string_view bytes) {
     const std::size_t a = std::max(from, at) - at, b = std::min(to, at + bytes.size()) - at;
-    toolkit::AppendAnsi(range, bytes.substr(a, b - a));
+    if (to - from > kGathered)
+      toolkit::AppendAnsi(range, bytes.substr(a, b - a));
+    else
+      std::memcpy(gathered.data() + (at + a - from), bytes.data() + a, b - a);
   });
+  if (to - from <= kGathered)
+    range = toolkit::FromAnsi(std::string_view(gathered.data(), to - from));
   return range;
 }
 
