@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "LineText.h"
@@ -46,6 +47,14 @@ class LineControl {
   std::size_t First() const { return std::min(anchor_, cursor_); }
   std::size_t Last() const { return std::max(anchor_, cursor_); }
 
+  // Holds `text`, with the cursor at its end and no history.
+  void Reset(std::string_view text) {
+    text_.Assign(text);
+    cursor_ = anchor_ = text_.size();
+    Forget();
+  }
+  void SetWidths(const LineText::Widths& widths) { text_.SetWidths(widths); }
+
   // Puts the anchor and the cursor (clipped to the text); a moved cursor
   // ends the undo step in progress.
   void Select(std::size_t anchor, std::size_t cursor) {
@@ -64,6 +73,11 @@ class LineControl {
   std::optional<Change> Redo();
   bool CanUndo() const { return !read_only_ && done_ > 0; }
   bool CanRedo() const { return !read_only_ && done_ < steps_.size(); }
+  // As an input method moves the selection: within the step in progress.
+  void Mark(std::size_t anchor, std::size_t cursor) {
+    cursor_ = std::min(cursor, text_.size());
+    anchor_ = std::min(anchor, text_.size());
+  }
   // Ends the step in progress: the next edit starts its own.
   void Separate() { open_ = false; }
   void Forget();
@@ -79,7 +93,7 @@ class LineControl {
   // oldest steps first: a few full boxes' worth.
   static constexpr std::size_t kUndoBudget = std::size_t{64} << 20;
 
- protected:
+ private:
   struct Step {
     std::size_t at = 0;
     std::string removed, inserted;

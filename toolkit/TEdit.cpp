@@ -85,7 +85,7 @@ void SetIcon(QAction* action, const QString& name) {
 
 }  // namespace
 
-TEdit::TEdit(QWidget* parent) : QWidget(parent), view_(*this) {
+TEdit::TEdit(QWidget* parent) : QWidget(parent), view_(control_) {
   // As Qt's line edit sets itself up.
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_InputMethodEnabled);
@@ -106,22 +106,23 @@ TEdit::~TEdit() = default;
 // ---- The text ----
 
 QString TEdit::text() const {
-  return toolkit::FromAnsi(text_.Whole());
+  return toolkit::FromAnsi(control_.Text().Whole());
 }
 
 QString TEdit::textRange(int start, int length) const {
   if (start < 0 || length <= 0) return {};
   // Straight from the chunks, into one string allocated once.
   const auto from = static_cast<std::size_t>(start);
-  const std::size_t to = from + std::min(static_cast<std::size_t>(length),
-                                         text_.size() - std::min(from, text_.size()));
+  const std::size_t to =
+      from + std::min(static_cast<std::size_t>(length),
+                      control_.Text().size() - std::min(from, control_.Text().size()));
   // A reader's reads are short: the parts are gathered and converted in one
   // call, which a read across two chunks would otherwise pay twice.
   constexpr std::size_t kGathered = 512;
   std::array<char, kGathered> gathered;
   QString range;
   if (to - from > kGathered) range.reserve(static_cast<qsizetype>(to - from));
-  text_.Visit(from, to, [&](std::size_t at, std::string_view bytes) {
+  control_.Text().Visit(from, to, [&](std::size_t at, std::string_view bytes) {
     const std::size_t a = std::max(from, at) - at, b = std::min(to, at + bytes.size()) - at;
     if (to - from > kGathered)
       toolkit::AppendAnsi(range, bytes.substr(a, b - a));
@@ -134,7 +135,8 @@ QString TEdit::textRange(int start, int length) const {
 }
 
 QString TEdit::selectedText() const {
-  return toolkit::FromAnsi(text_.Mid(First(), Last() - First()));
+  return toolkit::FromAnsi(
+      control_.Text().Mid(control_.First(), control_.Last() - control_.First()));
 }
 
 TEdit::TooLong::TooLong(std::size_t length, std::size_t limit)
@@ -146,14 +148,12 @@ TEdit::TooLong::TooLong(std::size_t length, std::size_t limit)
       limit_(limit) {}
 
 void TEdit::SetText(std::string_view text) {
-  if (text.size() > max_length_) throw TooLong(text.size(), max_length_);
-  if (!text_.Equals(text)) {
-    const std::size_t old_cursor = cursor_, old_anchor = anchor_;
+  if (text.size() > control_.MaxLength()) throw TooLong(text.size(), control_.MaxLength());
+  if (!control_.Text().Equals(text)) {
+    const std::size_t old_cursor = control_.Cursor(), old_anchor = control_.Anchor();
     std::optional<Change> told;
-    if (QAccessible::isActive()) told = Difference(text_.Whole(), text);
-    text_.Assign(text);
-    cursor_ = anchor_ = text_.size();
-    Forget();
+    if (QAccessible::isActive()) told = Difference(control_.Text().Whole(), text);
+    control_.Reset(text);
     view_.ClearComposition();
     view_.Changed();
     if (told) Tell(*told);
@@ -167,26 +167,27 @@ void TEdit::SetText(std::string_view text) {
 
 void TEdit::setText(const QString& text) {
   std::string bytes = Bytes(text);
-  if (bytes.size() > max_length_) bytes.resize(max_length_);
-  if (text_.Equals(bytes)) {
+  if (bytes.size() > control_.MaxLength()) bytes.resize(control_.MaxLength());
+  if (control_.Text().Equals(bytes)) {
     // The same text: still the cursor at the end, and no history.
-    const std::size_t old_cursor = cursor_, old_anchor = anchor_;
-    Forget();
+    const std::size_t old_cursor = control_.Cursor(), old_anchor = control_.Anchor();
+    control_.Forget();
     view_.ClearComposition();
-    cursor_ = anchor_ = text_.size();
+    control_.Select(control_.Text().size(), control_.Text().size());
     Told(old_cursor, old_anchor);
   }
   SetText(bytes);
 }
 
 void TEdit::setMaxLength(int length) {
-  max_length_ = static_cast<std::size_t>(std::max(length, 0));
-  if (text_.size() > max_length_) setText(toolkit::FromAnsi(text_.Mid(0, max_length_)));
+  control_.SetMaxLength(static_cast<std::size_t>(std::max(length, 0)));
+  if (control_.Text().size() > control_.MaxLength())
+    setText(toolkit::FromAnsi(control_.Text().Mid(0, control_.MaxLength())));
 }
 
 void TEdit::setReadOnly(bool on) {
-  if (read_only_ == on) return;
-  read_only_ = on;
+  if (control_.ReadOnly() == on) return;
+  control_.SetReadOnly(on);
   setAttribute(Qt::WA_InputMethodEnabled, !on);
   setCursor(on ? Qt::ArrowCursor : Qt::IBeamCursor);
   QAccessible::State changed;
@@ -201,13 +202,13 @@ void TEdit::Refuse(std::size_t length) {
   QToolTip::showText(mapToGlobal(QPoint(0, height())),
                      QStringLiteral("Refused: this box holds %1 characters at most, and the edit "
                                     "would make %2.")
-                         .arg(Number(max_length_), Number(length)),
+                         .arg(Number(control_.MaxLength()), Number(length)),
                      this, QRect(), kRefusalShownFor);
 }
 
 bool TEdit::Edit(std::size_t from, std::size_t to, std::string bytes, Kind kind) {
-  const std::size_t old_cursor = cursor_, old_anchor = anchor_;
-  const Outcome outcome = Replace(from, to, std::move(bytes), kind);
+  const std::size_t old_cursor = control_.Cursor(), old_anchor = control_.Anchor();
+  const Outcome outcome = control_.Replace(from, to, std::move(bytes), kind);
   switch (outcome.kind) {
     case Outcome::Kind::ReadOnly:
       return false;
@@ -257,8 +258,9 @@ void TEdit::Changed(bool edited, std::size_t old_cursor, std::size_t old_anchor)
 }
 
 void TEdit::Told(std::size_t old_cursor, std::size_t old_anchor) {
-  const bool selection = std::minmax(old_cursor, old_anchor) != std::minmax(cursor_, anchor_) &&
-                         (old_cursor != old_anchor || cursor_ != anchor_);
+  const bool selection =
+      std::minmax(old_cursor, old_anchor) != std::minmax(control_.Cursor(), control_.Anchor()) &&
+      (old_cursor != old_anchor || control_.Cursor() != control_.Anchor());
   if (selection) {
     ShowCursor(hasSelectedText()
                    ? style()->styleHint(QStyle::SH_BlinkCursorWhenTextSelected, nullptr, this)
@@ -271,14 +273,14 @@ void TEdit::Told(std::size_t old_cursor, std::size_t old_anchor) {
       QAccessible::updateAccessibility(&event);
     }
   }
-  if (old_cursor != cursor_) {
+  if (old_cursor != control_.Cursor()) {
     emit cursorPositionChanged(static_cast<int>(old_cursor), cursorPosition());
     if (!hasSelectedText() && !quiet_selection_) {
       QAccessibleTextCursorEvent event(this, cursorPosition());
       QAccessible::updateAccessibility(&event);
     }
   }
-  if (selection || old_cursor != cursor_) {
+  if (selection || old_cursor != control_.Cursor()) {
     updateMicroFocus();
     update();
   }
@@ -287,11 +289,9 @@ void TEdit::Told(std::size_t old_cursor, std::size_t old_anchor) {
 // ---- The cursor and the selection ----
 
 void TEdit::MoveCursor(std::size_t position, bool mark) {
-  position = std::min(position, text_.size());
-  if (position != cursor_) Separate();
-  const std::size_t old_cursor = cursor_, old_anchor = anchor_;
-  cursor_ = position;
-  if (!mark) anchor_ = position;
+  position = std::min(position, control_.Text().size());
+  const std::size_t old_cursor = control_.Cursor(), old_anchor = control_.Anchor();
+  control_.Select(mark ? old_anchor : position, position);
   // A selection made by the mouse or the keys lays the line out again in
   // Qt's line edit; so here, for the same glyphs at its end.
   if (mark) view_.SelectionMoved();
@@ -307,32 +307,22 @@ void TEdit::setCursorPosition(int position) {
 void TEdit::setSelection(int start, int length) {
   const int n = this->length();
   if (start < 0 || start > n) return;
-  const std::size_t old_cursor = cursor_, old_anchor = anchor_;
-  if (length > 0) {
-    anchor_ = static_cast<std::size_t>(start);
-    cursor_ = static_cast<std::size_t>(std::min(start + length, n));
-  } else if (length < 0) {
-    anchor_ = static_cast<std::size_t>(start);
-    cursor_ = static_cast<std::size_t>(std::max(start + length, 0));
-  } else {
-    anchor_ = cursor_ = static_cast<std::size_t>(start);
-  }
-  if (cursor_ != old_cursor) Separate();
+  const std::size_t old_cursor = control_.Cursor(), old_anchor = control_.Anchor();
+  const int end = length > 0 ? std::min(start + length, n) : std::max(start + length, 0);
+  control_.Select(static_cast<std::size_t>(start), static_cast<std::size_t>(end));
   RestartBlink();
   Told(old_cursor, old_anchor);
 }
 
 void TEdit::selectAll() {
-  const std::size_t old_cursor = cursor_, old_anchor = anchor_;
-  anchor_ = 0;
-  cursor_ = text_.size();
-  if (cursor_ != old_cursor) Separate();
+  const std::size_t old_cursor = control_.Cursor(), old_anchor = control_.Anchor();
+  control_.Select(0, control_.Text().size());
   Told(old_cursor, old_anchor);
 }
 
 void TEdit::deselect() {
-  const std::size_t old_cursor = cursor_, old_anchor = anchor_;
-  anchor_ = cursor_;
+  const std::size_t old_cursor = control_.Cursor(), old_anchor = control_.Anchor();
+  control_.Select(old_cursor, old_cursor);
   Told(old_cursor, old_anchor);
 }
 
@@ -341,11 +331,11 @@ void TEdit::home(bool mark) {
 }
 
 void TEdit::end(bool mark) {
-  MoveCursor(text_.size(), mark);
+  MoveCursor(control_.Text().size(), mark);
 }
 
 void TEdit::cursorForward(bool mark, int steps) {
-  const auto to = static_cast<std::int64_t>(cursor_) + steps;
+  const auto to = static_cast<std::int64_t>(control_.Cursor()) + steps;
   MoveCursor(static_cast<std::size_t>(std::clamp<std::int64_t>(to, 0, length())), mark);
 }
 
@@ -354,41 +344,42 @@ void TEdit::cursorBackward(bool mark, int steps) {
 }
 
 void TEdit::cursorWordForward(bool mark) {
-  MoveCursor(WordEnd(cursor_), mark);
+  MoveCursor(control_.WordEnd(control_.Cursor()), mark);
 }
 
 void TEdit::cursorWordBackward(bool mark) {
-  MoveCursor(WordStart(cursor_), mark);
+  MoveCursor(control_.WordStart(control_.Cursor()), mark);
 }
 
 void TEdit::SelectWordAt(std::size_t position) {
   // The word that the character after the click begins or is in, and the
   // spaces after it only where the click was on them.
-  const std::size_t start = WordStart(std::min(position + 1, text_.size()));
+  const std::size_t start = control_.WordStart(std::min(position + 1, control_.Text().size()));
   MoveCursor(start, false);
-  std::size_t end = WordEnd(start);
-  while (end > position && toolkit::FromAnsi(text_.Mid(end - 1, 1)).at(0).isSpace()) --end;
+  std::size_t end = control_.WordEnd(start);
+  while (end > position && toolkit::FromAnsi(control_.Text().Mid(end - 1, 1)).at(0).isSpace())
+    --end;
   MoveCursor(end, true);
 }
 
 // ---- Edits ----
 
 void TEdit::insert(const QString& text) {
-  Edit(First(), Last(), Bytes(text), Kind::Whole);
+  Edit(control_.First(), control_.Last(), Bytes(text), Kind::Whole);
 }
 
 void TEdit::backspace() {
   if (hasSelectedText())
-    Edit(First(), Last(), {}, Kind::DeleteBack);
-  else if (cursor_ > 0)
-    Edit(cursor_ - 1, cursor_, {}, Kind::DeleteBack);
+    Edit(control_.First(), control_.Last(), {}, Kind::DeleteBack);
+  else if (control_.Cursor() > 0)
+    Edit(control_.Cursor() - 1, control_.Cursor(), {}, Kind::DeleteBack);
 }
 
 void TEdit::del() {
   if (hasSelectedText())
-    Edit(First(), Last(), {}, Kind::DeleteForward);
-  else if (cursor_ < text_.size())
-    Edit(cursor_, cursor_ + 1, {}, Kind::DeleteForward);
+    Edit(control_.First(), control_.Last(), {}, Kind::DeleteForward);
+  else if (control_.Cursor() < control_.Text().size())
+    Edit(control_.Cursor(), control_.Cursor() + 1, {}, Kind::DeleteForward);
 }
 
 void TEdit::copy() const {
@@ -402,10 +393,10 @@ void TEdit::CopyToSelection() const {
 }
 
 void TEdit::cut() {
-  if (read_only_ || !hasSelectedText()) return;
+  if (control_.ReadOnly() || !hasSelectedText()) return;
   copy();
-  Separate();
-  Edit(First(), Last(), {}, Kind::Whole);
+  control_.Separate();
+  Edit(control_.First(), control_.Last(), {}, Kind::Whole);
 }
 
 void TEdit::paste() {
@@ -413,15 +404,15 @@ void TEdit::paste() {
 }
 
 void TEdit::Paste(QClipboard::Mode mode) {
-  if (read_only_) return;
+  if (control_.ReadOnly()) return;
   const QString text = QGuiApplication::clipboard()->text(mode);
   if (text.isEmpty() && !hasSelectedText()) return;
-  Separate();
-  Edit(First(), Last(), Bytes(text), Kind::Whole);
+  control_.Separate();
+  Edit(control_.First(), control_.Last(), Bytes(text), Kind::Whole);
 }
 
 bool TEdit::isUndoAvailable() const {
-  return CanUndo();
+  return control_.CanUndo();
 }
 
 void TEdit::undo() {
@@ -433,8 +424,8 @@ void TEdit::redo() {
 }
 
 void TEdit::Step(std::optional<Change> (LineControl::*step)()) {
-  const std::size_t old_cursor = cursor_, old_anchor = anchor_;
-  if (const auto change = (this->*step)()) {
+  const std::size_t old_cursor = control_.Cursor(), old_anchor = control_.Anchor();
+  if (const auto change = (control_.*step)()) {
     Tell(*change);
     Changed(true, old_cursor, old_anchor);
   }
@@ -448,7 +439,7 @@ void TEdit::Measure() {
     setFont(toolkit::LineView::Plain(font()));  // measured again, on the change
     return;
   }
-  text_.SetWidths(view_.Measure(font()));
+  control_.SetWidths(view_.Measure(font()));
 }
 
 QRect TEdit::ContentsRect() const {
@@ -484,7 +475,7 @@ QRect TEdit::cursorRect() const {
 bool TEdit::InSelection(int x) const {
   if (!hasSelectedText()) return false;
   const std::size_t at = PositionAt(x);
-  return at >= First() && at < Last();
+  return at >= control_.First() && at < control_.Last();
 }
 
 // ---- Drawing ----
@@ -495,7 +486,7 @@ void TEdit::initStyleOption(QStyleOptionFrame* option) const {
   option->lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, option, this);
   option->midLineWidth = 0;
   option->state |= QStyle::State_Sunken;
-  if (read_only_) option->state |= QStyle::State_ReadOnly;
+  if (control_.ReadOnly()) option->state |= QStyle::State_ReadOnly;
   option->features = QStyleOptionFrame::None;
 }
 
@@ -508,7 +499,7 @@ void TEdit::paintEvent(QPaintEvent*) {
   p.setClipRect(r);
   const QRect line = LineRect();
   view_.UpdateScroll(line.width(), r.width());
-  const bool caret = cursor_visible_ && blink_on_ && !read_only_ && hasFocus();
+  const bool caret = cursor_visible_ && blink_on_ && !control_.ReadOnly() && hasFocus();
   view_.Draw(p, line.topLeft(), r.width(), palette(), r, caret,
              style()->pixelMetric(QStyle::PM_TextCursorWidth, &panel, this));
 }
@@ -621,7 +612,7 @@ void TEdit::focusOutEvent(QFocusEvent* event) {
   if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) deselect();
   ShowCursor(false);
   blink_.stop();
-  Separate();
+  control_.Separate();
   if (reason != Qt::PopupFocusReason) emit editingFinished();
   QWidget::focusOutEvent(event);
   update();
@@ -651,7 +642,7 @@ const std::vector<TEdit::KeyCommand>& TEdit::KeyCommands() {
       {QKeySequence::Cut, [](TEdit& b, const QKeyEvent&) { b.cut(); }},
       {QKeySequence::DeleteEndOfLine,
        [](TEdit& b, const QKeyEvent&) {
-         if (b.read_only_) return;
+         if (b.control_.ReadOnly()) return;
          b.setSelection(b.cursorPosition(), b.length() - b.cursorPosition());
          b.copy();
          b.del();
@@ -667,7 +658,7 @@ const std::vector<TEdit::KeyCommand>& TEdit::KeyCommands() {
       {QKeySequence::MoveToNextChar,
        [](TEdit& b, const QKeyEvent&) {
          if (b.hasSelectedText())
-           b.MoveCursor(b.Last(), false);
+           b.MoveCursor(b.control_.Last(), false);
          else
            b.cursorForward(false);
        }},
@@ -675,7 +666,7 @@ const std::vector<TEdit::KeyCommand>& TEdit::KeyCommands() {
       {QKeySequence::MoveToPreviousChar,
        [](TEdit& b, const QKeyEvent&) {
          if (b.hasSelectedText())
-           b.MoveCursor(b.First(), false);
+           b.MoveCursor(b.control_.First(), false);
          else
            b.cursorBackward(false);
        }},
@@ -694,19 +685,19 @@ const std::vector<TEdit::KeyCommand>& TEdit::KeyCommands() {
       // versions between were not tried.)
       {QKeySequence::DeleteEndOfWord,
        [](TEdit& b, const QKeyEvent&) {
-         if (b.read_only_) return;
+         if (b.control_.ReadOnly()) return;
          if (kStretchWordDeletes || !b.hasSelectedText()) b.cursorWordForward(true);
          if (b.hasSelectedText()) b.del();
        }},
       {QKeySequence::DeleteStartOfWord,
        [](TEdit& b, const QKeyEvent&) {
-         if (b.read_only_) return;
+         if (b.control_.ReadOnly()) return;
          if (kStretchWordDeletes || !b.hasSelectedText()) b.cursorWordBackward(true);
          if (b.hasSelectedText()) b.del();
        }},
       {QKeySequence::DeleteCompleteLine,
        [](TEdit& b, const QKeyEvent&) {
-         if (b.read_only_) return;
+         if (b.control_.ReadOnly()) return;
          b.selectAll();
          b.copy();
          b.del();
@@ -732,14 +723,14 @@ void TEdit::keyPressEvent(QKeyEvent* event) {
              !(event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier))) {
     backspace();
   } else if (const QString typed = event->text();
-             !read_only_ && !typed.isEmpty() &&
+             !control_.ReadOnly() && !typed.isEmpty() &&
              (typed.at(0).category() == QChar::Other_Format ||
               ((event->modifiers() & ~Qt::KeypadModifier & ~Qt::ShiftModifier) !=
                    Qt::ControlModifier &&
                (typed.at(0).isPrint() || typed.at(0).category() == QChar::Other_PrivateUse ||
                 typed.at(0).isHighSurrogate())))) {
     // Characters outside the code page become '?' within the same step.
-    Edit(First(), Last(), Bytes(typed), Kind::Typing);
+    Edit(control_.First(), control_.Last(), Bytes(typed), Kind::Typing);
   } else {
     event->ignore();
     return;
@@ -750,18 +741,18 @@ void TEdit::keyPressEvent(QKeyEvent* event) {
 }
 
 void TEdit::inputMethodEvent(QInputMethodEvent* event) {
-  if (read_only_) {
+  if (control_.ReadOnly()) {
     event->ignore();
     return;
   }
   const QString commit = event->commitString();
   const bool input = !commit.isEmpty() || event->preeditString() != view_.Composing().text ||
                      event->replacementLength() > 0;
-  const std::size_t old_cursor = cursor_, old_anchor = anchor_;
-  std::size_t from = First(), to = Last();
+  const std::size_t old_cursor = control_.Cursor(), old_anchor = control_.Anchor();
+  std::size_t from = control_.First(), to = control_.Last();
   if (!commit.isEmpty() || event->replacementLength() > 0) {
     if (from == to) {
-      const auto start = static_cast<std::int64_t>(cursor_) + event->replacementStart();
+      const auto start = static_cast<std::int64_t>(control_.Cursor()) + event->replacementStart();
       from = static_cast<std::size_t>(std::clamp<std::int64_t>(start, 0, length()));
       to = static_cast<std::size_t>(std::clamp<std::int64_t>(
           static_cast<std::int64_t>(from) + event->replacementLength(), 0, length()));
@@ -775,8 +766,8 @@ void TEdit::inputMethodEvent(QInputMethodEvent* event) {
     const auto clamp = [this](int p) {
       return static_cast<std::size_t>(std::clamp(p, 0, length()));
     };
-    cursor_ = clamp(a.start + a.length);
-    anchor_ = a.length ? clamp(a.start) : cursor_;
+    const std::size_t cursor = clamp(a.start + a.length);
+    control_.Mark(a.length ? clamp(a.start) : cursor, cursor);
   }
   toolkit::LineView::Composition composition;
   composition.text = event->preeditString();
@@ -798,10 +789,10 @@ QVariant TEdit::inputMethodQuery(Qt::InputMethodQuery query) const {
   // Around the cursor only: an input method needs the context, and a full
   // box would cost a megabyte on each of its questions.
   constexpr std::size_t kAround = 1024;
-  const std::size_t from = cursor_ > kAround ? cursor_ - kAround : 0;
+  const std::size_t from = control_.Cursor() > kAround ? control_.Cursor() - kAround : 0;
   switch (query) {
     case Qt::ImEnabled:
-      return isEnabled() && !read_only_;
+      return isEnabled() && !control_.ReadOnly();
     case Qt::ImCursorRectangle:
       return cursorRect();
     case Qt::ImAnchorRectangle:
@@ -809,17 +800,17 @@ QVariant TEdit::inputMethodQuery(Qt::InputMethodQuery query) const {
     case Qt::ImFont:
       return font();
     case Qt::ImCursorPosition:
-      return static_cast<int>(cursor_ - from);
+      return static_cast<int>(control_.Cursor() - from);
     case Qt::ImAnchorPosition:
-      return static_cast<int>(std::clamp(anchor_, from, from + 2 * kAround) - from);
+      return static_cast<int>(std::clamp(control_.Anchor(), from, from + 2 * kAround) - from);
     case Qt::ImSurroundingText:
-      return toolkit::FromAnsi(text_.Mid(from, 2 * kAround));
+      return toolkit::FromAnsi(control_.Text().Mid(from, 2 * kAround));
     case Qt::ImCurrentSelection:
       return selectedText();
     case Qt::ImMaximumTextLength:
       return maxLength();
     case Qt::ImReadOnly:
-      return read_only_;
+      return control_.ReadOnly();
     case Qt::ImHints:
       return QVariant(static_cast<int>(inputMethodHints()));
     case Qt::ImEnterKeyType:
@@ -871,7 +862,7 @@ void TEdit::mouseReleaseEvent(QMouseEvent* event) {
   if (!clipboard->supportsSelection()) return;
   if (event->button() == Qt::LeftButton) {
     CopyToSelection();
-  } else if (event->button() == Qt::MiddleButton && !read_only_) {
+  } else if (event->button() == Qt::MiddleButton && !control_.ReadOnly()) {
     // X11's middle click pastes the primary selection.
     deselect();
     Paste(QClipboard::Selection);
@@ -891,15 +882,15 @@ void TEdit::StartDrag() {
   data->setText(selectedText());
   auto* drag = new QDrag(this);
   drag->setMimeData(data);
-  dragged_ = {First(), Last()};
+  dragged_ = {control_.First(), control_.Last()};
   const Qt::DropAction action =
-      drag->exec(read_only_ ? Qt::CopyAction : Qt::CopyAction | Qt::MoveAction);
+      drag->exec(control_.ReadOnly() ? Qt::CopyAction : Qt::CopyAction | Qt::MoveAction);
   const auto [first, last] = *dragged_;
   dragged_.reset();
   // Moved elsewhere: the text leaves the box. A move within it was done
   // by the drop.
-  if (action == Qt::MoveAction && !read_only_ && drag->target() != this) {
-    Separate();
+  if (action == Qt::MoveAction && !control_.ReadOnly() && drag->target() != this) {
+    control_.Separate();
     Edit(first, last, {}, Kind::Whole);
   }
 }
@@ -909,7 +900,7 @@ void TEdit::dragEnterEvent(QDragEnterEvent* event) {
 }
 
 void TEdit::dragMoveEvent(QDragMoveEvent* event) {
-  if (read_only_ || !event->mimeData()->hasFormat(QStringLiteral("text/plain"))) return;
+  if (control_.ReadOnly() || !event->mimeData()->hasFormat(QStringLiteral("text/plain"))) return;
   event->acceptProposedAction();
   // The cursor shows where the drop goes.
   MoveCursor(PositionAt(event->position().toPoint().x()), false);
@@ -922,7 +913,7 @@ void TEdit::dragLeaveEvent(QDragLeaveEvent*) {
 
 void TEdit::dropEvent(QDropEvent* event) {
   const QString text = event->mimeData() ? event->mimeData()->text() : QString();
-  if (text.isNull() || read_only_) {
+  if (text.isNull() || control_.ReadOnly()) {
     event->ignore();
     update();
     return;
@@ -930,7 +921,7 @@ void TEdit::dropEvent(QDropEvent* event) {
   const std::size_t at = PositionAt(event->position().toPoint().x());
   const std::string bytes = Bytes(text);
   event->acceptProposedAction();
-  Separate();
+  control_.Separate();
   if (event->source() == this && event->dropAction() == Qt::MoveAction && dragged_) {
     // A move within the box: the text leaves its place and arrives at the
     // drop, as one step; a drop into the dragged text itself changes nothing.
@@ -939,9 +930,10 @@ void TEdit::dropEvent(QDropEvent* event) {
       setSelection(static_cast<int>(first), static_cast<int>(last - first));
       return;
     }
-    const std::string moved = text_.Mid(first, last - first);
+    const std::string moved = control_.Text().Mid(first, last - first);
     const std::size_t from = std::min(first, at), to = std::max(last, at);
-    const std::string between = at > last ? text_.Mid(last, at - last) : text_.Mid(at, first - at);
+    const std::string between =
+        at > last ? control_.Text().Mid(last, at - last) : control_.Text().Mid(at, first - at);
     const std::size_t lands = at > last ? at - moved.size() : at;
     if (Edit(from, to, at > last ? between + moved : moved + between, Kind::Whole))
       setSelection(static_cast<int>(lands), static_cast<int>(moved.size()));
@@ -959,7 +951,7 @@ QMenu* TEdit::createStandardContextMenu() {
   auto* menu = new QMenu(this);
   menu->setObjectName(QStringLiteral("qt_edit_menu"));
   QAction* action = nullptr;
-  if (!read_only_) {
+  if (!control_.ReadOnly()) {
     action = menu->addAction(Words("&Undo") + Accelerator(QKeySequence::Undo));
     action->setEnabled(isUndoAvailable());
     SetIcon(action, QStringLiteral("edit-undo"));
@@ -978,7 +970,7 @@ QMenu* TEdit::createStandardContextMenu() {
   action->setEnabled(hasSelectedText());
   SetIcon(action, QStringLiteral("edit-copy"));
   connect(action, &QAction::triggered, this, &TEdit::copy);
-  if (!read_only_) {
+  if (!control_.ReadOnly()) {
     action = menu->addAction(Words("&Paste") + Accelerator(QKeySequence::Paste));
     action->setEnabled(!QGuiApplication::clipboard()->text().isEmpty());
     SetIcon(action, QStringLiteral("edit-paste"));
@@ -987,13 +979,14 @@ QMenu* TEdit::createStandardContextMenu() {
     action->setEnabled(hasSelectedText());
     SetIcon(action, QStringLiteral("edit-delete"));
     connect(action, &QAction::triggered, this, [this] {
-      Separate();
-      Edit(First(), Last(), {}, Kind::Whole);
+      control_.Separate();
+      Edit(control_.First(), control_.Last(), {}, Kind::Whole);
     });
   }
   menu->addSeparator();
   action = menu->addAction(Words("Select All") + Accelerator(QKeySequence::SelectAll));
-  action->setEnabled(!text_.empty() && !(First() == 0 && Last() == text_.size()));
+  action->setEnabled(!control_.Text().empty() &&
+                     !(control_.First() == 0 && control_.Last() == control_.Text().size()));
   SetIcon(action, QStringLiteral("edit-select-all"));
   connect(action, &QAction::triggered, this, &TEdit::selectAll);
   return menu;

@@ -30,7 +30,7 @@ class QStyleOptionFrame;
 // The widget around a LineControl and its LineView: events, input method,
 // mouse, drag and drop, menu, timers, signals, accessibility, and the beep
 // and tool tip of a refused edit.
-class TEdit : public QWidget, private toolkit::LineControl {
+class TEdit : public QWidget {
   Q_OBJECT
   // When set, a text the program writes while the box lacks the focus is
   // told to assistive technology under this name ("Output: DEF").
@@ -57,7 +57,7 @@ class TEdit : public QWidget, private toolkit::LineControl {
   ~TEdit() override;
 
   // A copy of the whole text, one byte a character.
-  std::string Text() const { return text_.Whole(); }
+  std::string Text() const { return control_.Text().Whole(); }
 
   // Replaces the whole text. A text longer than maxLength() throws TooLong
   // and leaves the box as it was; the text the box already holds changes
@@ -78,26 +78,26 @@ class TEdit : public QWidget, private toolkit::LineControl {
   // long is cut at maxLength().
   void setText(const QString& text);
   void clear() { setText(QString()); }
-  int length() const { return static_cast<int>(text_.size()); }
+  int length() const { return static_cast<int>(control_.Text().size()); }
 
   // The longest text the box holds, in characters (Qt's 32767 unless set);
   // a shorter limit cuts the text there.
-  int maxLength() const { return static_cast<int>(max_length_); }
+  int maxLength() const { return static_cast<int>(control_.MaxLength()); }
   void setMaxLength(int length);
 
-  bool isReadOnly() const { return read_only_; }
+  bool isReadOnly() const { return control_.ReadOnly(); }
   void setReadOnly(bool on);
 
-  int cursorPosition() const { return static_cast<int>(cursor_); }
+  int cursorPosition() const { return static_cast<int>(control_.Cursor()); }
   void setCursorPosition(int position);
   int cursorPositionAt(const QPoint& point);
   QRect cursorRect() const;
 
-  bool hasSelectedText() const { return anchor_ != cursor_; }
+  bool hasSelectedText() const { return control_.Anchor() != control_.Cursor(); }
   QString selectedText() const;
-  int selectionStart() const { return hasSelectedText() ? static_cast<int>(First()) : -1; }
-  int selectionEnd() const { return hasSelectedText() ? static_cast<int>(Last()) : -1; }
-  int selectionLength() const { return static_cast<int>(Last() - First()); }
+  int selectionStart() const { return hasSelectedText() ? static_cast<int>(control_.First()) : -1; }
+  int selectionEnd() const { return hasSelectedText() ? static_cast<int>(control_.Last()) : -1; }
+  int selectionLength() const { return static_cast<int>(control_.Last() - control_.First()); }
   void setSelection(int start, int length);
   void selectAll();
   void deselect();
@@ -119,7 +119,7 @@ class TEdit : public QWidget, private toolkit::LineControl {
   void undo();
   void redo();
   bool isUndoAvailable() const;
-  bool isRedoAvailable() const { return CanRedo(); }
+  bool isRedoAvailable() const { return control_.CanRedo(); }
 
   void setTextMargins(int left, int top, int right, int bottom);
   QMargins textMargins() const { return margins_; }
@@ -160,6 +160,11 @@ class TEdit : public QWidget, private toolkit::LineControl {
   void initStyleOption(QStyleOptionFrame* option) const;
 
  private:
+  using Kind = toolkit::LineControl::Kind;
+  using Change = toolkit::LineControl::Change;
+  using Outcome = toolkit::LineControl::Outcome;
+  using LineControl = toolkit::LineControl;
+
   // The one way the text changes by a user's hand: [from, to) becomes
   // `bytes`, and the cursor ends after them. False, with a beep and a word
   // at the box, where the text would grow beyond maxLength().
@@ -193,7 +198,9 @@ class TEdit : public QWidget, private toolkit::LineControl {
   QMargins margins_;
   QString announce_as_;
 
-  // Lays out and draws the text; an input method's composition is its part.
+  // The text, the cursor and the undo steps; then what lays them out and
+  // draws them, and an input method's composition, which is its part.
+  toolkit::LineControl control_;
   toolkit::LineView view_;
 
   // The caret: shown while focused, blinking at the platform's rate.
