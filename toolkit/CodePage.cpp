@@ -78,24 +78,13 @@ QString FromAnsi(std::string_view bytes) {
   // vector at a time.
   if (!HasHigh(bytes))
     return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
-  QString text;
-  AppendAnsi(text, bytes);
-  return text;
-}
-
-void AppendAnsi(QString& text, std::string_view bytes) {
-  const auto n = static_cast<qsizetype>(bytes.size());
-  if (!HasHigh(bytes)) {
-    text.append(QLatin1StringView(bytes.data(), n));
-    return;
-  }
-  const qsizetype at = text.size();
-  text.resize(at + n);
-  QChar* out = text.data() + at;
+  QString text(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
+  QChar* out = text.data();
   for (const char b : bytes) {
     const auto u = static_cast<unsigned char>(b);
     *out++ = QChar(u >= 0x80 && u < 0xA0 ? kHigh[u - 0x80] : char16_t{u});
   }
+  return text;
 }
 
 std::string ToAnsi(const QString& text) {

@@ -12,9 +12,6 @@ namespace toolkit {
 // unassigned (0x81, 0x8D, 0x8F, 0x90, 0x9D) become the C1 controls of the same
 // number, so every byte survives a round trip.
 QString FromAnsi(std::string_view bytes);
-// FromAnsi's characters added to `text`, within its capacity where it has
-// room: a text made of pieces is then allocated once.
-void AppendAnsi(QString& text, std::string_view bytes);
 
 // Each character becomes one byte; a character outside the code page, a lone
 // surrogate or a pair alike, becomes '?'.

@@ -111,27 +111,19 @@ QString TEdit::text() const {
 
 QString TEdit::textRange(int start, int length) const {
   if (start < 0 || length <= 0) return {};
-  // Straight from the chunks, into one string allocated once.
-  const auto from = static_cast<std::size_t>(start);
-  const std::size_t to =
-      from + std::min(static_cast<std::size_t>(length),
-                      control_.Text().size() - std::min(from, control_.Text().size()));
-  // A reader's reads are short: the parts are gathered and converted in one
-  // call, which a read across two chunks would otherwise pay twice.
+  const toolkit::LineText& text = control_.Text();
+  const auto from = std::min(static_cast<std::size_t>(start), text.size());
+  const std::size_t n = std::min(static_cast<std::size_t>(length), text.size() - from);
+  // A reader's reads are short: their parts, from one chunk or two, are
+  // gathered here and converted in one call, with no string made between.
   constexpr std::size_t kGathered = 512;
+  if (n > kGathered) return toolkit::FromAnsi(text.Mid(from, n));
   std::array<char, kGathered> gathered;
-  QString range;
-  if (to - from > kGathered) range.reserve(static_cast<qsizetype>(to - from));
-  control_.Text().Visit(from, to, [&](std::size_t at, std::string_view bytes) {
-    const std::size_t a = std::max(from, at) - at, b = std::min(to, at + bytes.size()) - at;
-    if (to - from > kGathered)
-      toolkit::AppendAnsi(range, bytes.substr(a, b - a));
-    else
-      std::memcpy(gathered.data() + (at + a - from), bytes.data() + a, b - a);
+  text.Visit(from, from + n, [&](std::size_t at, std::string_view bytes) {
+    const std::size_t a = std::max(from, at) - at, b = std::min(from + n, at + bytes.size()) - at;
+    std::memcpy(gathered.data() + (at + a - from), bytes.data() + a, b - a);
   });
-  if (to - from <= kGathered)
-    range = toolkit::FromAnsi(std::string_view(gathered.data(), to - from));
-  return range;
+  return toolkit::FromAnsi(std::string_view(gathered.data(), n));
 }
 
 QString TEdit::selectedText() const {

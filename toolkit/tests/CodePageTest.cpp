@@ -49,11 +49,6 @@ class CodePageTest : public QObject {
         const QString converted = FromAnsi(text);
         QVERIFY2(converted.at(static_cast<qsizetype>(at)) == alone,
                  qPrintable(QString("byte %1 at %2").arg(b).arg(at)));
-        // Added to a text, the same characters follow it.
-        QString joined = QStringLiteral("\u20AC");
-        toolkit::AppendAnsi(joined, text);
-        QVERIFY2(joined == QStringLiteral("\u20AC") + converted,
-                 qPrintable(QString("byte %1 at %2, appended").arg(b).arg(at)));
       }
     }
   }
