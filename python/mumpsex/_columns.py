@@ -53,15 +53,14 @@ def _pandas(column: Any) -> Tuple[List[Any], Make]:
     pandas = importlib.import_module("pandas")
 
     if isinstance(column, pandas.Series):
-        def make(results: List[Any], gives: str, missing: bool) -> Any:
-            return pandas.Series(results, index=column.index, name=column.name,
-                                 dtype=_dtype(column.dtype, gives, missing))
+        kind, where = pandas.Series, {"index": column.index}
+    elif isinstance(column, pandas.Index):
+        kind, where = pandas.Index, {}
+    else:
+        raise TypeError(f"a pandas column is a Series or an Index, not {type(column).__name__}")
 
-        return column.tolist(), make
-    if isinstance(column, pandas.Index):
-        def make_index(results: List[Any], gives: str, missing: bool) -> Any:
-            return pandas.Index(results, name=column.name,
-                                dtype=_dtype(column.dtype, gives, missing))
+    def make(results: List[Any], gives: str, missing: bool) -> Any:
+        return kind(results, name=column.name, dtype=_dtype(column.dtype, gives, missing),
+                    **where)
 
-        return column.tolist(), make_index
-    raise TypeError(f"a pandas column is a Series or an Index, not {type(column).__name__}")
+    return column.tolist(), make
