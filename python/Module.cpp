@@ -691,6 +691,12 @@ PyObject* OrColumn(PyObject*, PyObject* const* args, Py_ssize_t count, PyObject*
   return Columns(F, G, At, s_name, args, count, kwnames);
 }
 
+// OrColumn as the method table holds a fast call.
+template <Fast F, Gives G, Py_ssize_t At = 0>
+PyCFunction Method() {
+  return reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(OrColumn<F, G, At>));
+}
+
 // ---- The module ----
 
 #define MUMPSEX_STRINGIZE(x) #x
@@ -698,9 +704,7 @@ PyObject* OrColumn(PyObject*, PyObject* const* args, Py_ssize_t count, PyObject*
   MUMPSEX_STRINGIZE(a) "." MUMPSEX_STRINGIZE(b) "." MUMPSEX_STRINGIZE(c)
 
 PyMethodDef kFunctions[] = {
-    {"piece",
-     reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(OrColumn<Piece, Gives::Text>)),
-     METH_FASTCALL | METH_KEYWORDS,
+    {"piece", Method<Piece, Gives::Text>(), METH_FASTCALL | METH_KEYWORDS,
      "piece(s, delim, first=1, last=None)\n--\n\n"
      "Pieces first to last (last defaults to first) of s cut by delim, with the delimiters\n"
      "between them: M's $PIECE. '' when first is below 1, above last or beyond the last\n"
@@ -709,17 +713,12 @@ PyMethodDef kFunctions[] = {
      "  piece('ABC^DEF^GHI', '^', 2) == 'DEF'\n"
      "  piece('ABC^DEF^GHI', '^', 2, 3) == 'DEF^GHI'\n"
      "  piece('a^^^b', '^^', 2) == '^b'"},
-    {"piece_count",
-     reinterpret_cast<PyCFunction>(
-         reinterpret_cast<void (*)()>(OrColumn<PieceCount, Gives::Number>)),
-     METH_FASTCALL | METH_KEYWORDS,
+    {"piece_count", Method<PieceCount, Gives::Number>(), METH_FASTCALL | METH_KEYWORDS,
      "piece_count(s, delim)\n--\n\n"
      "How many pieces delim cuts s into: its occurrences plus one, never less than 1\n"
      "(M's $LENGTH(s, delim)).\n\n"
      "  piece_count('A^B^', '^') == 3;  piece_count('', '^') == 1"},
-    {"set_piece",
-     reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(OrColumn<SetPiece, Gives::Text>)),
-     METH_FASTCALL | METH_KEYWORDS,
+    {"set_piece", Method<SetPiece, Gives::Text>(), METH_FASTCALL | METH_KEYWORDS,
      "set_piece(s, delim, first, value, *, last=None)\n--\n\n"
      "s with pieces first to last (last defaults to first) replaced by value: M's\n"
      "SET $PIECE. By position, set_piece(s, delim, first, last, value) as M writes it.\n"
@@ -730,43 +729,31 @@ PyMethodDef kFunctions[] = {
      "  set_piece('A^B^C', '^', 5, 'X') == 'A^B^C^^X'\n"
      "  set_piece('A^B^C^D', '^', 2, 3, 'X') == 'A^X^D'\n"
      "  set_piece('A^B^', '^', 2, 'X') == 'A^X'"},
-    {"extract",
-     reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(OrColumn<Extract, Gives::Text>)),
-     METH_FASTCALL | METH_KEYWORDS,
+    {"extract", Method<Extract, Gives::Text>(), METH_FASTCALL | METH_KEYWORDS,
      "extract(s, start=1, end=None)\n--\n\n"
      "Characters start to end of s, 1-based and inclusive (end defaults to start): M's\n"
      "$EXTRACT. A start below 1 counts as 1, an end past the end as the end; '' when end\n"
      "is below start.\n\n"
      "  extract('ABCDE', 2, 4) == 'BCD';  extract('ABCDE', -3, 2) == 'AB';\n"
      "  extract('ABCDE') == 'A'"},
-    {"find",
-     reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(OrColumn<Find, Gives::Number>)),
-     METH_FASTCALL | METH_KEYWORDS,
+    {"find", Method<Find, Gives::Number>(), METH_FASTCALL | METH_KEYWORDS,
      "find(s, sub)\n--\n\n"
      "The position just after the leftmost sub in s, 1-based: M's $FIND. 0 when sub does\n"
      "not occur or either text is empty.\n\n"
      "  find('ABCBC', 'BC') == 4;  find('ABC', '') == 0"},
-    {"translate",
-     reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(OrColumn<Translate, Gives::Text>)),
-     METH_FASTCALL | METH_KEYWORDS,
+    {"translate", Method<Translate, Gives::Text>(), METH_FASTCALL | METH_KEYWORDS,
      "translate(s, from_chars, to_chars=None)\n--\n\n"
      "s with each character of from_chars, in order, replaced by the character at the same\n"
      "place in to_chars, or deleted where to_chars is shorter or left out: M's\n"
      "$TRANSLATE. Passes chain: a character one pass writes is replaced again by a later\n"
      "pass for it; a repeated source character keeps its first replacement.\n\n"
      "  translate('ABCA', 'A') == 'BC';  translate('AB', 'AB', 'BC') == 'CC'"},
-    {"justify_left",
-     reinterpret_cast<PyCFunction>(
-         reinterpret_cast<void (*)()>(OrColumn<JustifyLeft, Gives::Text>)),
-     METH_FASTCALL | METH_KEYWORDS,
+    {"justify_left", Method<JustifyLeft, Gives::Text>(), METH_FASTCALL | METH_KEYWORDS,
      "justify_left(s, width)\n--\n\n"
      "s padded with spaces on the left to width: width - len(s) spaces and s when width is\n"
      "larger, s when equal, '' when smaller. ValueError past MAX_TEXT_LENGTH.\n\n"
      "  justify_left('ABC', 5) == '  ABC';  justify_left('ABC', 2) == ''"},
-    {"justify_right",
-     reinterpret_cast<PyCFunction>(
-         reinterpret_cast<void (*)()>(OrColumn<JustifyRight, Gives::Text>)),
-     METH_FASTCALL | METH_KEYWORDS,
+    {"justify_right", Method<JustifyRight, Gives::Text>(), METH_FASTCALL | METH_KEYWORDS,
      "justify_right(s, width)\n--\n\n"
      "s padded with spaces on the right by the piece setter's rule, set_piece(s, ' ',\n"
      "width - len(s) + 1, ''), so spaces already in s count as delimiters. For s without\n"
@@ -774,25 +761,18 @@ PyMethodDef kFunctions[] = {
      "less, '' below that.\n\n"
      "  justify_right('ABC', 5) == 'ABC  ';  justify_right('ABC', 2) == ' ABC';\n"
      "  justify_right('A B', 4) == 'A '"},
-    {"copy_text",
-     reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(OrColumn<CopyText, Gives::Text>)),
-     METH_FASTCALL | METH_KEYWORDS,
+    {"copy_text", Method<CopyText, Gives::Text>(), METH_FASTCALL | METH_KEYWORDS,
      "copy_text(s, index, count)\n--\n\n"
      "count characters of s from index, 1-based. An index below 1 counts as 1 without\n"
      "shortening count; a count past the end stops there; '' past the end or for a count\n"
      "of 0 or less.\n\n"
      "  copy_text('ABCDE', 2, 3) == 'BCD';  copy_text('ABCDE', -3, 2) == 'AB'"},
-    {"pos_text",
-     reinterpret_cast<PyCFunction>(
-         reinterpret_cast<void (*)()>(OrColumn<PosText, Gives::Number, 1>)),
-     METH_FASTCALL | METH_KEYWORDS,
+    {"pos_text", Method<PosText, Gives::Number, 1>(), METH_FASTCALL | METH_KEYWORDS,
      "pos_text(sub, s)\n--\n\n"
      "1-based position where the leftmost sub begins in s; 0 when absent or either text is\n"
      "empty. The text looked for comes first.\n\n"
      "  pos_text('BC', 'ABCBC') == 2"},
-    {"pieces",
-     reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(OrColumn<Pieces, Gives::Pieces>)),
-     METH_FASTCALL | METH_KEYWORDS,
+    {"pieces", Method<Pieces, Gives::Pieces>(), METH_FASTCALL | METH_KEYWORDS,
      "pieces(s, delim)\n--\n\n"
      "An iterator over the pieces of s, from 1 to piece_count(s, delim), found as the loop\n"
      "goes, in one pass over s.\n\n"
