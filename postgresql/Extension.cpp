@@ -150,6 +150,13 @@ Datum Finish(FunctionCallInfo fcinfo, const Outcome& out) {
   return static_cast<Datum>(0);
 }
 
+// The error for text in a database whose encoding has no character rule here.
+Datum RefuseEncoding(FunctionCallInfo fcinfo) {
+  Outcome refusal;
+  refusal.kind = Outcome::Kind::Encoding;
+  return Finish(fcinfo, refusal);
+}
+
 // The arguments, read before the library's part (detoasting may raise an
 // error): the varlenas as byte views, the numbers as they are.
 struct Args {
@@ -180,11 +187,7 @@ Args Read(FunctionCallInfo fcinfo, const char* kinds, bool bytea) {
 template <class Body>
 Datum Call(FunctionCallInfo fcinfo, const char* kinds, bool bytea, Body body) {
   const Args args = Read(fcinfo, kinds, bytea);
-  if (args.unit == Unit::Unsupported) {
-    Outcome refusal;
-    refusal.kind = Outcome::Kind::Encoding;
-    return Finish(fcinfo, refusal);
-  }
+  if (args.unit == Unit::Unsupported) return RefuseEncoding(fcinfo);
   return Finish(fcinfo, Run([&](Outcome& out) { body(args, out); }));
 }
 
@@ -338,11 +341,7 @@ void WritePieces(FunctionCallInfo fcinfo, const Range& range, std::size_t longes
 
 Datum Pieces(FunctionCallInfo fcinfo, bool bytea) {
   const Unit unit = bytea ? Unit::Bytes : TextUnit();
-  if (unit == Unit::Unsupported) {
-    Outcome refusal;
-    refusal.kind = Outcome::Kind::Encoding;
-    return Finish(fcinfo, refusal);
-  }
+  if (unit == Unit::Unsupported) return RefuseEncoding(fcinfo);
   InitMaterializedSRF(fcinfo, MAT_SRF_USE_EXPECTED_DESC);
   const std::string_view text = Bytes(PG_GETARG_VARLENA_PP(0));
   const std::string_view delim = Bytes(PG_GETARG_VARLENA_PP(1));
