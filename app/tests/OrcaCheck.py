@@ -140,13 +140,9 @@ class Speech:
         return heard
 
     def wait_for(self, pattern, seconds):
-        deadline = time.monotonic() + seconds
-        heard = []
-        while time.monotonic() < deadline:
-            heard += self.settle(quiet=0.3, most=1.0)
-            if any(re.search(pattern, line) for line in heard):
-                return heard
-        return heard
+        """Listens until a line matches `pattern`, for `seconds` at most."""
+        return self.until([], lambda heard: any(re.search(pattern, line) for line in heard),
+                          seconds)
 
 
 def keys(*names, delay=None):
