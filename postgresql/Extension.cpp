@@ -15,6 +15,7 @@
 // arguments are read and the results made in PostgreSQL's memory outside
 // the library's calls, and the library's work runs in a frame that ends,
 // its exceptions caught, before any error is raised.
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -37,6 +38,7 @@ extern "C" {
 #include "mb/pg_wchar.h"
 #include "miscadmin.h"
 #include "utils/builtins.h"
+#include "utils/fmgrprotos.h"
 #include "utils/lsyscache.h"
 #include "utils/tuplestore.h"
 
@@ -157,6 +159,59 @@ Datum RefuseEncoding(FunctionCallInfo fcinfo) {
   return Finish(fcinfo, refusal);
 }
 
+// The declared types of the called function's arguments, looked up once
+// for each place it is called from: each number may be a smallint, an
+// integer or a bigint, and each text of a bytea call bytea or text.
+struct Signature {
+  int count = 0;
+  Oid types[5] = {};
+};
+
+const Signature& SignatureOf(FunctionCallInfo fcinfo) {
+  FmgrInfo* f = fcinfo->flinfo;
+  if (f->fn_extra == nullptr) {
+    Oid* types = nullptr;
+    int count = 0;
+    get_func_signature(f->fn_oid, &types, &count);
+    auto* s = static_cast<Signature*>(MemoryContextAllocZero(f->fn_mcxt, sizeof(Signature)));
+    s->count = count;
+    for (int i = 0; i < count && i < 5; ++i) s->types[i] = types[i];
+    pfree(types);
+    f->fn_extra = s;
+  }
+  return *static_cast<const Signature*>(f->fn_extra);
+}
+
+// Argument i as bytes. A text given to a bytea call is read as bytea's
+// input form, as a literal there always was ('\x5e', or '^').
+std::string_view TextArgument(FunctionCallInfo fcinfo, int i, bool in_bytes) {
+  if (in_bytes && SignatureOf(fcinfo).types[i] != BYTEAOID) {
+    char* written = text_to_cstring(PG_GETARG_TEXT_PP(i));
+    return Bytes(DatumGetByteaPP(DirectFunctionCall1(byteain, CStringGetDatum(written))));
+  }
+  return Bytes(PG_GETARG_VARLENA_PP(i));
+}
+
+std::int64_t NumberArgument(FunctionCallInfo fcinfo, int i) {
+  switch (SignatureOf(fcinfo).types[i]) {
+    case INT2OID:
+      return PG_GETARG_INT16(i);
+    case INT4OID:
+      return PG_GETARG_INT32(i);
+    case FLOAT8OID: {
+      // Within ±2^63 and whole: every such double is an int64 exactly.
+      const double d = PG_GETARG_FLOAT8(i);
+      if (d == std::trunc(d) && d >= -9223372036854775808.0 && d < 9223372036854775808.0)
+        return static_cast<std::int64_t>(d);
+      ereport(ERROR, (errcode(ERRCODE_INVALID_PARAMETER_VALUE),
+                      errmsg("%s(): argument %d must be an integer", Name(fcinfo), i + 1)));
+      pg_unreachable();
+    }
+    default:
+      return PG_GETARG_INT64(i);
+  }
+}
+
 // The arguments, read before the library's part (detoasting may raise an
 // error): the varlenas as byte views, the numbers as they are.
 struct Args {
@@ -167,16 +222,16 @@ struct Args {
   bool characters() const { return unit == Unit::Characters; }
 };
 
-// Reads argument i as a text or bytea, or as a bigint, by `kinds` ('t' or
+// Reads argument i as a text or bytea, or as a number, by `kinds` ('t' or
 // 'n' for each argument, in order).
 Args Read(FunctionCallInfo fcinfo, const char* kinds, bool bytea) {
   Args a;
   a.count = PG_NARGS();
   for (int i = 0; i < a.count; ++i) {
     if (kinds[i] == 'n')
-      a.number[i] = PG_GETARG_INT64(i);
+      a.number[i] = NumberArgument(fcinfo, i);
     else
-      a.text[i] = Bytes(PG_GETARG_VARLENA_PP(i));
+      a.text[i] = TextArgument(fcinfo, i, bytea);
   }
   if (!bytea) a.unit = TextUnit();
   return a;
@@ -343,8 +398,8 @@ Datum Pieces(FunctionCallInfo fcinfo, bool bytea) {
   const Unit unit = bytea ? Unit::Bytes : TextUnit();
   if (unit == Unit::Unsupported) return RefuseEncoding(fcinfo);
   InitMaterializedSRF(fcinfo, MAT_SRF_USE_EXPECTED_DESC);
-  const std::string_view text = Bytes(PG_GETARG_VARLENA_PP(0));
-  const std::string_view delim = Bytes(PG_GETARG_VARLENA_PP(1));
+  const std::string_view text = TextArgument(fcinfo, 0, bytea);
+  const std::string_view delim = TextArgument(fcinfo, 1, bytea);
   // No piece is longer than the text.
   if (unit == Unit::Characters)
     WritePieces(fcinfo, Mumps::Utf8::Pieces(text, delim), text.size());

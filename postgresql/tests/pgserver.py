@@ -141,10 +141,10 @@ class Server:
 
     # ---- psql ----
 
-    def psql(self, sql, database="postgres", check=False):
-        """(output, errors) of one psql session running sql."""
+    def psql(self, sql, database="postgres", check=False, user="postgres"):
+        """(output, errors) of one psql session running sql, as `user`."""
         done = subprocess.run(
-            [os.path.join(self.bindir, "psql"), "-h", self.socket, "-U", "postgres", "-d",
+            [os.path.join(self.bindir, "psql"), "-h", self.socket, "-U", user, "-d",
              database, "-X", "-q", "-A", "-t", "-v", "ON_ERROR_STOP=0"],
             input=sql, capture_output=True, text=True, timeout=3600,
             env=dict(os.environ, PGCLIENTENCODING="UTF8"))

@@ -33,6 +33,8 @@ else:
     extension_files = options.extension.split(",")
 
 failures = []
+# extract and translate are PostgreSQL's names too: M's go by names of their own.
+SQL_NAMES = {"extract": "m_extract", "translate": "m_translate"}
 
 
 def raw(value):
@@ -91,12 +93,13 @@ with Server(options.pg_config, options.module, extension_files,
     for number, (function, arguments, characters, in_bytes) in enumerate(rows):
         texts = [as_text(a) for a in arguments]
         if None not in texts:
-            call = f"mumpsex.{function}({', '.join(texts)})"
+            call = f"mumpsex.{SQL_NAMES.get(function, function)}({', '.join(texts)})"
             shown_sql = (f"({call})::text" if isinstance(characters, int)
                          else f"encode(convert_to({call}, 'UTF8'), 'hex')")
             statements.append(f"SELECT 't{number}', {shown_sql};")
             wanted[f"t{number}"] = (call, shown(characters))
-        call = f"mumpsex.{function}({', '.join(as_bytea(a) for a in arguments)})"
+        call = (f"mumpsex.{SQL_NAMES.get(function, function)}"
+                f"({', '.join(as_bytea(a) for a in arguments)})")
         shown_sql = f"({call})::text" if isinstance(in_bytes, int) else f"encode({call}, 'hex')"
         statements.append(f"SELECT 'b{number}', {shown_sql};")
         wanted[f"b{number}"] = (call, shown(in_bytes))
@@ -117,13 +120,13 @@ with Server(options.pg_config, options.module, extension_files,
         ("SELECT count(*) FROM mumpsex.pieces(NULL, '^');", "0"),
         # Numbers as PostgreSQL gives them: an integer literal is cast to bigint.
         ("SELECT mumpsex.piece('A^B^C', '^', 2::smallint);", "B"),
-        ("SELECT mumpsex.extract('日本語', 2);", "本"),
+        ("SELECT mumpsex.m_extract('日本語', 2);", "本"),
         # As bytea, the literal is its UTF-8 bytes.
-        ("SELECT mumpsex.extract('日本語'::bytea, 1) = '\\xe6'::bytea;", "t"),
+        ("SELECT mumpsex.m_extract('日本語'::bytea, 1) = '\\xe6'::bytea;", "t"),
         ("SELECT mumpsex.justify_left('日', 3);", "  日"),
-        ("SELECT mumpsex.translate('ABC^DEF', '^');", "ABCDEF"),
+        ("SELECT mumpsex.m_translate('ABC^DEF', '^');", "ABCDEF"),
         # PostgreSQL's own, under its name, beside ours.
-        ("SELECT translate('ab', 'ab', 'ba'), mumpsex.translate('ab', 'ab', 'ba');", "ba|aa"),
+        ("SELECT translate('ab', 'ab', 'ba'), mumpsex.m_translate('ab', 'ab', 'ba');", "ba|aa"),
         ("SELECT mumpsex.piece(repeat('x', 10000) || '^end', '^', 2);", "end"),
     ]
     for sql, result in checks:
@@ -150,14 +153,14 @@ with Server(options.pg_config, options.module, extension_files,
           "LC_CTYPE 'C' TEMPLATE template0;")
     for database in ("latin1", "eucjp"):
         query("CREATE EXTENSION mumpsex;", database)
-    out, err = query("SELECT mumpsex.justify_left('é', 3), mumpsex.extract('éa', 2), "
+    out, err = query("SELECT mumpsex.justify_left('é', 3), mumpsex.m_extract('éa', 2), "
                      "mumpsex.piece('é^ü', '^', 2);", "latin1")
     expect("LATIN1: bytes, one a character", (out, err), ("  é|a|ü", ""))
-    out, err = query("\\set VERBOSITY verbose\nSELECT mumpsex.extract('abc', 2);", "eucjp")
-    expect_err = "0A000" in err and "extract()" in err and "EUC_JP" in err and not out
+    out, err = query("\\set VERBOSITY verbose\nSELECT mumpsex.m_extract('abc', 2);", "eucjp")
+    expect_err = "0A000" in err and "m_extract()" in err and "EUC_JP" in err and not out
     if not expect_err:
-        failures.append(f"EUC_JP text: wanted an error 0A000 naming extract(), got {out!r} {err!r}")
-    out, err = query("SELECT mumpsex.extract('abc'::bytea, 2) = 'b'::bytea;", "eucjp")
+        failures.append(f"EUC_JP text: wanted an error 0A000 naming m_extract(), got {out!r} {err!r}")
+    out, err = query("SELECT mumpsex.m_extract('abc'::bytea, 2) = 'b'::bytea;", "eucjp")
     expect("EUC_JP bytea", (out, err), ("t", ""))
 
     # ---- pieces(): joins, LATERAL, ordinality ----
