@@ -620,8 +620,16 @@ PyObject* Over(Fast f, Gives gives, PyObject* const* args, Py_ssize_t count, PyO
   const Py_ssize_t all = count + (kwnames ? PyTuple_GET_SIZE(kwnames) : 0);
   std::array<PyObject*, 8> call{};
   std::copy(args, args + all, call.begin());
-  const Py_ssize_t n = PySequence_Fast_GET_SIZE(values);
-  PyObject** items = PySequence_Fast_ITEMS(values);
+  // Another thread may change a list while a long value is worked on with
+  // the GIL released: the loop reads a tuple of its items as they were,
+  // which holds each of them.
+  struct Held {
+    PyObject* tuple;
+    ~Held() { Py_XDECREF(tuple); }
+  } held{PyList_Check(values) ? PyList_AsTuple(values) : (Py_INCREF(values), values)};
+  if (held.tuple == nullptr) return nullptr;
+  const Py_ssize_t n = PyTuple_GET_SIZE(held.tuple);
+  PyObject** items = PySequence_Fast_ITEMS(held.tuple);
   PyObject* out = PyList_New(n);
   if (out == nullptr) return nullptr;
   for (Py_ssize_t i = 0; i < n; ++i) {
@@ -662,13 +670,20 @@ PyObject* Columns(Fast f, Gives gives, Py_ssize_t at, PyObject* s_name, PyObject
   if (PyList_Check(column) || PyTuple_Check(column))
     return Over(f, gives, args, count, kwnames, subject, column, missing);
   // Other kinds: the values as a list, and back to the column's kind.
-  static PyObject* split = [] {
+  // Not a static of C++'s own: its guard would be held across an import,
+  // which lets the GIL go, and a second thread would wait on it holding
+  // the GIL.
+  static PyObject* split = nullptr;
+  if (split == nullptr) {
     PyObject* module = PyImport_ImportModule("mumpsex._columns");
     PyObject* function = module ? PyObject_GetAttrString(module, "split") : nullptr;
     Py_XDECREF(module);
-    return function;
-  }();
-  if (split == nullptr) return nullptr;
+    if (function == nullptr) return nullptr;
+    if (split == nullptr)
+      split = function;
+    else
+      Py_DECREF(function);
+  }
   PyObject* pair = PyObject_CallOneArg(split, column);
   if (pair == nullptr) return nullptr;
   PyObject* values = PyTuple_GET_ITEM(pair, 0);

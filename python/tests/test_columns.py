@@ -148,3 +148,51 @@ def test_the_accessor_covers_every_function():
     for name, (got, one) in calls.items():
         assert got.tolist()[:2] == [one(v) for v in s[:2]], name
         assert pandas.isna(got[2]), name
+
+
+def test_columns_changed_by_another_thread_during_a_call():
+    # Values of 64 KiB and more are worked on with the GIL released, when
+    # another thread may clear the list, resize a bytearray or refill the
+    # Series: each value must be held as long as the call uses it.
+    import threading
+    import time
+
+    def fresh():  # values that nothing else holds, freed when the list lets them go
+        return [("A" * 70000) + f"^{i}^" + ("B" * 70000) for i in range(8)]
+
+    big = fresh()
+    values = fresh()
+    buffers = [bytearray(v.encode()) for v in big]
+    series = pandas.Series(big, dtype=object)
+    stop = time.monotonic() + 1.5
+    errors = []
+
+    def change():
+        while time.monotonic() < stop:
+            values.clear()
+            values.extend(fresh())
+            for b in buffers:
+                try:
+                    b.extend(b"x")
+                    del b[-1:]
+                except BufferError:  # exported to a call at the moment
+                    pass
+            series[:] = list(reversed(big))
+
+    def call():
+        wanted = {str(i) for i in range(8)}
+        try:
+            while time.monotonic() < stop:
+                assert set(mumpsex.piece(values, "^", 2)) <= wanted
+                assert {p.decode() for p in mumpsex.piece(buffers, b"^", 2)} == wanted
+                assert set(series.m.piece("^", 2)) <= wanted
+        except BaseException as e:  # noqa: B902 - reported by the main thread
+            errors.append(e)
+
+    threads = [threading.Thread(target=change)] + [threading.Thread(target=call)
+                                                   for _ in range(2)]
+    for t in threads:
+        t.start()
+    for t in threads:
+        t.join()
+    assert not errors, errors
