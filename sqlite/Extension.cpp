@@ -25,7 +25,7 @@
 #include <string>
 #include <string_view>
 
-#include <mumpsex/Utf8.h>
+#include <mumpsex/Functions.h>
 
 SQLITE_EXTENSION_INIT1
 
@@ -49,172 +49,79 @@ std::optional<std::string_view> Bytes(sqlite3_value* value) {
                           static_cast<std::size_t>(sqlite3_value_bytes(value)));
 }
 
-// Not std::to_string, whose digit table is a unique symbol: that would keep
-// the extension loaded after SQLite unloads it.
-std::string Decimal(std::uint64_t n) {
-  char digits[20];
-  char* at = digits + sizeof digits;
-  do *--at = static_cast<char>('0' + n % 10);
-  while ((n /= 10) != 0);
-  return std::string(at, digits + sizeof digits);
-}
+namespace F = Mumps::functions;
 
 // Sets the call's error, named by its function.
 void SetError(sqlite3_context* context, int code, const std::string& message) {
-  const std::string text =
-      std::string(static_cast<const char*>(sqlite3_user_data(context))) + "(): " + message;
+  const auto& f = *static_cast<const F::Function*>(sqlite3_user_data(context));
+  const std::string text = std::string(f.name) + "(): " + message;
   sqlite3_result_error(context, text.c_str(), -1);
   sqlite3_result_error_code(context, code);
 }
 
-class Call {
- public:
-  // `subject` is the argument that decides characters or bytes.
-  Call(sqlite3_context* context, int argc, sqlite3_value** argv, int subject)
-      : context_(context), argc_(argc), argv_(argv), subject_(subject) {
-    for (int i = 0; i < argc; ++i)
-      if (sqlite3_value_type(argv[i]) == SQLITE_NULL) throw NoResult{};
+[[noreturn]] void Fail(sqlite3_context* context, int code, const std::string& message) {
+  SetError(context, code, message);
+  throw NoResult{};
+}
+
+std::int64_t Integer(sqlite3_context* context, sqlite3_value* value, int i, const char* what) {
+  int type = sqlite3_value_type(value);
+  if (type == SQLITE_TEXT) type = sqlite3_value_numeric_type(value);
+  if (type == SQLITE_INTEGER) return sqlite3_value_int64(value);
+  if (type == SQLITE_FLOAT) {
+    // Within ±2^63 and whole: every such double is an int64 exactly.
+    const double d = sqlite3_value_double(value);
+    if (d == std::trunc(d) && d >= -9223372036854775808.0 && d < 9223372036854775808.0)
+      return static_cast<std::int64_t>(d);
   }
+  Fail(context, SQLITE_MISMATCH,
+       "argument " + Mumps::detail::Decimal(static_cast<std::uint64_t>(i) + 1) + " (" + what +
+           ") must be an integer");
+}
 
-  int Count() const { return argc_; }
-
-  // Whether the call counts characters: its subject is not a BLOB.
-  bool Characters() const { return sqlite3_value_type(argv_[subject_]) != SQLITE_BLOB; }
-
-  std::string_view Text(int i) const {
-    const auto text = Bytes(argv_[i]);
-    if (!text) Fail(SQLITE_NOMEM, "out of memory");
-    return *text;
-  }
-
-  std::int64_t Integer(int i, const char* what) const {
-    sqlite3_value* value = argv_[i];
-    int type = sqlite3_value_type(value);
-    if (type == SQLITE_TEXT) type = sqlite3_value_numeric_type(value);
-    if (type == SQLITE_INTEGER) return sqlite3_value_int64(value);
-    if (type == SQLITE_FLOAT) {
-      // Within ±2^63 and whole: every such double is an int64 exactly.
-      const double d = sqlite3_value_double(value);
-      if (d == std::trunc(d) && d >= -9223372036854775808.0 && d < 9223372036854775808.0)
-        return static_cast<std::int64_t>(d);
-    }
-    Fail(SQLITE_MISMATCH, "argument " + Decimal(static_cast<std::uint64_t>(i) + 1) + " (" + what +
-                              ") must be an integer");
-  }
-
-  // The longest result the connection takes.
-  std::int64_t Limit() const {
-    return sqlite3_limit(sqlite3_context_db_handle(context_), SQLITE_LIMIT_LENGTH, -1);
-  }
-
-  // A result of the subject's type.
-  void Result(std::string_view r) const {
-    if (r.data() == nullptr) r = "";  // SQLite takes a null pointer for NULL
-    if (!Characters())
-      sqlite3_result_blob64(context_, r.data(), r.size(), SQLITE_TRANSIENT);
-    else
-      sqlite3_result_text64(context_, r.data(), r.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
-  }
-  void Result(std::int64_t n) const { sqlite3_result_int64(context_, n); }
-
-  [[noreturn]] void Fail(int code, const std::string& message) const {
-    SetError(context_, code, message);
-    throw NoResult{};
-  }
-
- private:
-  sqlite3_context* context_;
-  int argc_;
-  sqlite3_value** argv_;
-  int subject_;
-};
-
-// Each SQL function is one of these, run inside Call's rules; Subject is
-// the argument whose type decides characters or bytes.
-template <void (*Body)(const Call&), int Subject = 0>
+// Every SQL function: the description's, its arguments put in place by
+// their roles, in characters for a TEXT subject and bytes for a BLOB.
 void Run(sqlite3_context* context, int argc, sqlite3_value** argv) {
+  const auto& f = *static_cast<const F::Function*>(sqlite3_user_data(context));
   try {
-    Body(Call(context, argc, argv, Subject));
+    F::Arguments a;
+    bool given[F::kMostParameters] = {};
+    bool blob = false;
+    for (int i = 0; i < argc; ++i) {
+      if (sqlite3_value_type(argv[i]) == SQLITE_NULL) return;  // NULL in, NULL out
+      const int k = f.ParameterAt(argc, i);
+      const F::Parameter& p = f.parameters[k];
+      given[k] = true;
+      if (F::IsText(p.role)) {
+        const auto text = Bytes(argv[i]);
+        if (!text) Fail(context, SQLITE_NOMEM, "out of memory");
+        a.text[k] = *text;
+      } else {
+        a.number[k] = Integer(context, argv[i], i, p.what);
+      }
+      if (k == f.subject) blob = sqlite3_value_type(argv[i]) == SQLITE_BLOB;
+    }
+    F::Complete(f, given, a);
+    a.limit = sqlite3_limit(sqlite3_context_db_handle(context), SQLITE_LIMIT_LENGTH, -1);
+    F::Result r;
+    f.call(blob ? Mumps::Unit::Bytes : Mumps::Unit::Characters, a, nullptr, r);
+    if (f.gives == F::Gives::Number) {
+      sqlite3_result_int64(context, r.number);
+      return;
+    }
+    std::string_view out = f.gives == F::Gives::View ? r.view : std::string_view(r.text);
+    if (out.data() == nullptr) out = "";  // SQLite takes a null pointer for NULL
+    if (blob)
+      sqlite3_result_blob64(context, out.data(), out.size(), SQLITE_TRANSIENT);
+    else
+      sqlite3_result_text64(context, out.data(), out.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
   } catch (const NoResult&) {
-    // NULL (the default) or the error already set.
+    // The error already set.
   } catch (const Mumps::TooLong& e) {
-    const std::string length = e.Length() == Mumps::TooLong::kBeyond
-                                   ? "more than " + Decimal(Mumps::TooLong::kBeyond - 1)
-                                   : Decimal(e.Length());
-    SetError(context, SQLITE_TOOBIG,
-             "a result of " + length + " bytes is longer than the connection's limit of " +
-                 Decimal(e.Limit()) + " bytes (SQLITE_LIMIT_LENGTH)");
+    SetError(context, SQLITE_TOOBIG, Mumps::Refusal(e) + " (SQLITE_LIMIT_LENGTH)");
   } catch (const std::bad_alloc&) {
     sqlite3_result_error_nomem(context);
   }
-}
-
-// piece(s, d [, n [, last]]): M's $PIECE, piece 1 when n is left out.
-void Piece(const Call& c) {
-  const std::int64_t first = c.Count() > 2 ? c.Integer(2, "piece number") : 1;
-  const std::int64_t last = c.Count() > 3 ? c.Integer(3, "last piece") : first;
-  c.Result(c.Characters() ? Mumps::Utf8::GetPiecesView(c.Text(0), c.Text(1), first, last)
-                          : Mumps::GetPiecesView(c.Text(0), c.Text(1), first, last));
-}
-
-void PieceCount(const Call& c) {
-  c.Result(c.Characters() ? Mumps::Utf8::PieceCount(c.Text(0), c.Text(1))
-                          : Mumps::PieceCount(c.Text(0), c.Text(1)));
-}
-
-// set_piece(s, d, n, value) or set_piece(s, d, first, last, value).
-void SetPiece(const Call& c) {
-  const std::int64_t first = c.Integer(2, "piece number");
-  const std::int64_t last = c.Count() == 5 ? c.Integer(3, "last piece") : first;
-  const std::string_view s = c.Text(0), d = c.Text(1), value = c.Text(c.Count() - 1);
-  c.Result(c.Characters() ? Mumps::Utf8::SetPieces(s, d, first, last, value, c.Limit())
-                          : Mumps::SetPieces(s, d, first, last, value, c.Limit()));
-}
-
-// extract(s [, from [, to]]): M's $EXTRACT, character 1 when from is left
-// out, character from alone when to is.
-void Extract(const Call& c) {
-  const std::int64_t from = c.Count() > 1 ? c.Integer(1, "from") : 1;
-  const std::int64_t to = c.Count() > 2 ? c.Integer(2, "to") : from;
-  c.Result(c.Characters() ? Mumps::Utf8::ExtractView(c.Text(0), from, to)
-                          : Mumps::ExtractView(c.Text(0), from, to));
-}
-
-void Find(const Call& c) {
-  c.Result(c.Characters() ? Mumps::Utf8::Find(c.Text(0), c.Text(1))
-                          : Mumps::Find(c.Text(0), c.Text(1)));
-}
-
-// translate(s, from [, to]): without `to`, every character of `from` goes.
-void Translate(const Call& c) {
-  const std::string_view to = c.Count() > 2 ? c.Text(2) : std::string_view();
-  c.Result(c.Characters() ? Mumps::Utf8::Translate(c.Text(0), c.Text(1), to)
-                          : Mumps::Translate(c.Text(0), c.Text(1), to));
-}
-
-void JustifyLeft(const Call& c) {
-  const std::int64_t width = c.Integer(1, "width");
-  c.Result(c.Characters() ? Mumps::Utf8::JustifyL(c.Text(0), width, c.Limit())
-                          : Mumps::JustifyL(c.Text(0), width, c.Limit()));
-}
-
-void JustifyRight(const Call& c) {
-  const std::int64_t width = c.Integer(1, "width");
-  c.Result(c.Characters() ? Mumps::Utf8::JustifyR(c.Text(0), width, c.Limit())
-                          : Mumps::JustifyR(c.Text(0), width, c.Limit()));
-}
-
-void CopyText(const Call& c) {
-  const std::int64_t index = c.Integer(1, "index"), count = c.Integer(2, "count");
-  c.Result(c.Characters() ? Mumps::Utf8::CopyTextView(c.Text(0), index, count)
-                          : Mumps::CopyTextView(c.Text(0), index, count));
-}
-
-// pos_text(sub, s): the text looked for first, as in the library; s is the
-// subject.
-void PosText(const Call& c) {
-  c.Result(c.Characters() ? Mumps::Utf8::PosText(c.Text(0), c.Text(1))
-                          : Mumps::PosText(c.Text(0), c.Text(1)));
 }
 
 // ---- pieces(text, delim): one row per piece, numbered from 1 ----
@@ -231,12 +138,9 @@ struct PiecesCursor {
   // The subject's type, which the pieces take and which decides characters
   // or bytes; the delimiter keeps its own.
   bool blob = false, delim_blob = false;
-  Mumps::PieceRange::iterator at, end;
-  Mumps::Utf8::PieceRange::iterator char_at, char_end;
+  Mumps::PieceCursor walk;
+  std::string_view piece;
   std::int64_t number = 0;  // 0: past the last row
-
-  std::string_view Piece() const { return blob ? *at : *char_at; }
-  bool Next() { return blob ? ++at != end : ++char_at != char_end; }
 };
 
 int PiecesConnect(sqlite3* db, void*, int, const char* const*, sqlite3_vtab** table, char**) {
@@ -312,15 +216,9 @@ int PiecesFilter(sqlite3_vtab_cursor* cursor, int, const char*, int argc, sqlite
   } catch (const std::bad_alloc&) {
     return SQLITE_NOMEM;
   }
-  if (c->blob) {
-    const Mumps::PieceRange range = Mumps::Pieces(c->text, c->delim);
-    c->at = range.begin();
-    c->end = range.end();
-  } else {
-    const Mumps::Utf8::PieceRange range = Mumps::Utf8::Pieces(c->text, c->delim);
-    c->char_at = range.begin();
-    c->char_end = range.end();
-  }
+  c->walk =
+      Mumps::PieceCursor(c->blob ? Mumps::Unit::Bytes : Mumps::Unit::Characters, c->text, c->delim);
+  c->walk.Next(c->piece);  // the first piece, which every text has
   c->number = 1;
   return SQLITE_OK;
 }
@@ -328,7 +226,7 @@ int PiecesFilter(sqlite3_vtab_cursor* cursor, int, const char*, int argc, sqlite
 int PiecesNext(sqlite3_vtab_cursor* cursor) {
   auto* c = reinterpret_cast<PiecesCursor*>(cursor);
   ++c->number;
-  if (!c->Next()) c->number = 0;
+  if (!c->walk.Next(c->piece)) c->number = 0;
   return SQLITE_OK;
 }
 
@@ -345,7 +243,7 @@ int PiecesColumn(sqlite3_vtab_cursor* cursor, sqlite3_context* context, int colu
       sqlite3_result_int64(context, c->number);
       return SQLITE_OK;
     case kValue:
-      value = c->Piece();
+      value = c->piece;
       break;
     case kText:
       value = c->text;
@@ -386,31 +284,6 @@ sqlite3_module PiecesModule() {
 }
 const sqlite3_module kPiecesModule = PiecesModule();
 
-struct Function {
-  const char* name;
-  int arguments;
-  void (*call)(sqlite3_context*, int, sqlite3_value**);
-};
-
-const Function kFunctions[] = {
-    {"piece", 2, Run<Piece>},
-    {"piece", 3, Run<Piece>},
-    {"piece", 4, Run<Piece>},
-    {"piece_count", 2, Run<PieceCount>},
-    {"set_piece", 4, Run<SetPiece>},
-    {"set_piece", 5, Run<SetPiece>},
-    {"extract", 1, Run<Extract>},
-    {"extract", 2, Run<Extract>},
-    {"extract", 3, Run<Extract>},
-    {"find", 2, Run<Find>},
-    {"translate", 2, Run<Translate>},
-    {"translate", 3, Run<Translate>},
-    {"justify_left", 2, Run<JustifyLeft>},
-    {"justify_right", 2, Run<JustifyRight>},
-    {"copy_text", 3, Run<CopyText>},
-    {"pos_text", 2, Run<PosText, 1>},
-};
-
 }  // namespace
 
 // The entry point SQLite derives from the file name mod_mumpsex.so.
@@ -420,13 +293,15 @@ extern "C" __attribute__((visibility("default"))) int sqlite3_modmumpsex_init(
   // Same arguments, same result, nothing outside the arguments read: usable
   // in indexes, generated columns and views of untrusted schemas.
   constexpr int kFlags = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
-  for (const Function& f : kFunctions) {
-    const int rc =
-        sqlite3_create_function_v2(db, f.name, f.arguments, kFlags, const_cast<char*>(f.name),
-                                   f.call, nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) {
-      *error = sqlite3_mprintf("mumpsex: cannot register %s(): %s", f.name, sqlite3_errmsg(db));
-      return rc;
+  for (const F::Function& f : F::kAll) {
+    if (f.gives == F::Gives::Rows) continue;  // the table pieces(), below
+    for (int n = f.required; n <= f.count; ++n) {
+      const int rc = sqlite3_create_function_v2(db, f.name, n, kFlags, const_cast<F::Function*>(&f),
+                                                Run, nullptr, nullptr, nullptr);
+      if (rc != SQLITE_OK) {
+        *error = sqlite3_mprintf("mumpsex: cannot register %s(): %s", f.name, sqlite3_errmsg(db));
+        return rc;
+      }
     }
   }
   return sqlite3_create_module_v2(db, "pieces", &kPiecesModule, nullptr, nullptr);

@@ -1,6 +1,6 @@
 // The shared table of calls (tests/cases/functions.json), which the SQL
 // functions and the Python module run too, through the library's own
-// functions on every kernel this processor has: the ASCII rows through the
+// description of its functions on every kernel this processor has: the ASCII rows through the
 // byte forms and the UTF-8 forms alike, the UTF-8 rows through each with
 // its own result.
 #include <gtest/gtest.h>
@@ -11,7 +11,7 @@
 #include "Cases.h"
 #include "EveryKernel.h"
 #include "Scan.h"
-#include "mumpsex/Utf8.h"
+#include "mumpsex/Functions.h"
 
 namespace {
 
@@ -27,56 +27,64 @@ Result Expected(const Value& v) {
   return TextOf(v);
 }
 
-// The table's functions, by their SQL names and M's optional arguments, on
-// the byte forms (namespace Mumps) or the character forms (Mumps::Utf8).
-template <bool Characters>
-Result Call(const std::string& f, const cases::Array& a) {
-  namespace M = Mumps;
-  namespace U = Mumps::Utf8;
-  auto text = [&](std::size_t i) { return TextOf(a[i]); };
-  auto number = [&](std::size_t i) { return a[i].Integer(); };
-  const std::size_t n = a.size();
-  if (f == "piece") {
-    const std::int64_t first = n > 2 ? number(2) : 1, last = n > 3 ? number(3) : first;
-    const std::string s = text(0), d = text(1);
-    // The view, the copy and the index must agree.
-    const std::string view(Characters ? U::GetPiecesView(s, d, first, last)
-                                      : M::GetPiecesView(s, d, first, last));
-    const std::string copy =
-        Characters ? U::GetPieces(s, d, first, last) : M::GetPieces(s, d, first, last);
-    const std::string indexed(Characters ? U::PieceIndex(s, d).Get(first, last)
-                                         : M::PieceIndex(s, d).Get(first, last));
-    EXPECT_EQ(view, copy);
-    EXPECT_EQ(indexed, copy);
-    return copy;
+// A row's call, made as every front end makes it: the function by its name
+// in the description, its arguments put in place and completed by M's
+// defaults, in the unit asked for.
+Result Call(Mumps::Unit unit, const std::string& name, const cases::Array& given) {
+  namespace F = Mumps::functions;
+  const F::Function* f = F::Named(name);
+  if (f == nullptr || f->call == nullptr || !f->Takes(static_cast<int>(given.size()))) {
+    ADD_FAILURE() << "no function " << name << " of " << given.size() << " arguments";
+    return std::string();
   }
-  if (f == "piece_count")
-    return Characters ? U::PieceCount(text(0), text(1)) : M::PieceCount(text(0), text(1));
-  if (f == "set_piece") {
-    const std::int64_t first = number(2), last = n == 5 ? number(3) : first;
-    return Characters ? U::SetPieces(text(0), text(1), first, last, text(n - 1))
-                      : M::SetPieces(text(0), text(1), first, last, text(n - 1));
+  std::string texts[F::kMostParameters];
+  F::Arguments a;
+  bool present[F::kMostParameters] = {};
+  for (std::size_t i = 0; i < given.size(); ++i) {
+    const int k = f->ParameterAt(static_cast<int>(given.size()), static_cast<int>(i));
+    present[k] = true;
+    if (F::IsText(f->parameters[k].role))
+      a.text[k] = texts[k] = TextOf(given[i]);
+    else
+      a.number[k] = given[i].Integer();
   }
-  if (f == "extract") {
-    const std::int64_t from = n > 1 ? number(1) : 1, to = n > 2 ? number(2) : from;
-    return Characters ? U::Extract(text(0), from, to) : M::Extract(text(0), from, to);
+  F::Complete(*f, present, a);
+  F::Result r;
+  f->call(unit, a, nullptr, r);
+  switch (f->gives) {
+    case F::Gives::Number:
+      return r.number;
+    case F::Gives::View: {
+      std::string view(r.view);
+      if (name == "piece") {
+        // The copy and the index agree with the view.
+        const bool c = unit == Mumps::Unit::Characters;
+        const std::string s = texts[0], d = texts[1];
+        EXPECT_EQ(c ? Mumps::Utf8::GetPieces(s, d, a.number[2], a.number[3])
+                    : Mumps::GetPieces(s, d, a.number[2], a.number[3]),
+                  view);
+        EXPECT_EQ(std::string(c ? Mumps::Utf8::PieceIndex(s, d).Get(a.number[2], a.number[3])
+                                : Mumps::PieceIndex(s, d).Get(a.number[2], a.number[3])),
+                  view);
+      }
+      return view;
+    }
+    default: {
+      // Into the caller's storage, as the SQL functions make it, and alike.
+      std::string into;
+      const Mumps::Storage out{[](void* owner, std::size_t n) -> char* {
+                                 auto* s = static_cast<std::string*>(owner);
+                                 s->resize(n);
+                                 return s->data();
+                               },
+                               &into};
+      F::Result stored;
+      f->call(unit, a, &out, stored);
+      into.resize(stored.length);
+      EXPECT_EQ(into, r.text);
+      return r.text;
+    }
   }
-  if (f == "find") return Characters ? U::Find(text(0), text(1)) : M::Find(text(0), text(1));
-  if (f == "translate") {
-    const std::string to = n > 2 ? text(2) : "";
-    return Characters ? U::Translate(text(0), text(1), to) : M::Translate(text(0), text(1), to);
-  }
-  if (f == "justify_left")
-    return Characters ? U::JustifyL(text(0), number(1)) : M::JustifyL(text(0), number(1));
-  if (f == "justify_right")
-    return Characters ? U::JustifyR(text(0), number(1)) : M::JustifyR(text(0), number(1));
-  if (f == "copy_text")
-    return Characters ? U::CopyText(text(0), number(1), number(2))
-                      : M::CopyText(text(0), number(1), number(2));
-  if (f == "pos_text")
-    return Characters ? U::PosText(text(0), text(1)) : M::PosText(text(0), text(1));
-  ADD_FAILURE() << "no function " << f;
-  return std::string();
 }
 
 std::string Describe(const Value& row) {
@@ -100,8 +108,8 @@ TEST_P(Table, AsciiRowsGiveTheirResultInBytesAndCharacters) {
   for (const Value& row : Rows()["cases"].Items()) {
     const auto& r = row.Items();
     SCOPED_TRACE(Describe(row));
-    EXPECT_EQ(Call<false>(r[0].Text(), r[1].Items()), Expected(r[2]));
-    EXPECT_EQ(Call<true>(r[0].Text(), r[1].Items()), Expected(r[2]));
+    EXPECT_EQ(Call(Mumps::Unit::Bytes, r[0].Text(), r[1].Items()), Expected(r[2]));
+    EXPECT_EQ(Call(Mumps::Unit::Characters, r[0].Text(), r[1].Items()), Expected(r[2]));
   }
 }
 
@@ -109,8 +117,8 @@ TEST_P(Table, Utf8RowsCountCharactersAndBytes) {
   for (const Value& row : Rows()["characters"].Items()) {
     const auto& r = row.Items();
     SCOPED_TRACE(Describe(row));
-    EXPECT_EQ(Call<true>(r[0].Text(), r[1].Items()), Expected(r[2]));
-    EXPECT_EQ(Call<false>(r[0].Text(), r[1].Items()), Expected(r[3]));
+    EXPECT_EQ(Call(Mumps::Unit::Characters, r[0].Text(), r[1].Items()), Expected(r[2]));
+    EXPECT_EQ(Call(Mumps::Unit::Bytes, r[0].Text(), r[1].Items()), Expected(r[3]));
   }
 }
 

@@ -16,7 +16,8 @@ LAYERS = [
     ("interface internals", lambda p: p.startswith("include/mumpsex/internal/")),
     ("kernels and dispatch", lambda p: p.startswith("src/scan/")),
     ("scans over the kernels", lambda p: p in ("src/Scan.h", "src/Scan.cpp")),
-    ("the interface", lambda p: p in ("include/mumpsex/Mumps.h", "include/mumpsex/Utf8.h")),
+    ("the interface", lambda p: p in ("include/mumpsex/Mumps.h", "include/mumpsex/Utf8.h",
+                                      "include/mumpsex/Functions.h")),
     ("the functions", lambda p: p.startswith("src/") and "/" not in p[len("src/"):]),
 ]
 

@@ -140,13 +140,13 @@ sql_cases = [
     # A result past the connection's limit, which counts bytes, is an error,
     # not a crash.
     ("SELECT length(set_piece('', '^', 100000000000, 'X'));",
-     Error("set_piece(): a result of 100000000000 bytes is longer than the connection's limit "
+     Error("set_piece(): a result of 100000000000 bytes is longer than the limit "
            "of 1000000000 bytes (SQLITE_LIMIT_LENGTH)")),
     (".limit length 1000\nSELECT length(justify_left('A', 1000)), length(justify_left('A', 1001));",
-     Error("justify_left(): a result of 1001 bytes is longer than the connection's limit of "
+     Error("justify_left(): a result of 1001 bytes is longer than the limit of "
            "1000 bytes")),
     (".limit length 1000\nSELECT length(justify_left('é', 999)), length(justify_left('é', 1000));",
-     Error("justify_left(): a result of 1001 bytes is longer than the connection's limit of "
+     Error("justify_left(): a result of 1001 bytes is longer than the limit of "
            "1000 bytes")),
     # The table of pieces, numbered from 1, in order.
     ("SELECT group_concat(n || '=' || value, ',') FROM pieces('A^B^', '^');", "1=A,2=B,3="),
