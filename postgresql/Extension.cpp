@@ -23,7 +23,10 @@
 #include <string_view>
 #include <type_traits>
 
-#include <mumpsex/Utf8.h>
+#include <algorithm>
+#include <string>
+
+#include <mumpsex/Functions.h>
 
 // The module is built with hidden symbols; what the server looks up is
 // marked, as PostgreSQL 16's own headers mark it.
@@ -58,7 +61,7 @@ struct Outcome {
   std::string_view view;
   std::int64_t number = 0;
   struct varlena* made = nullptr;
-  std::uint64_t length = 0, limit = 0;  // of a refusal
+  char refusal[160] = {};  // a refusal's words
 };
 
 // How text counts in this database: characters in UTF-8, bytes where every
@@ -99,8 +102,10 @@ Outcome Run(Body body) {
     body(out);
   } catch (const Mumps::TooLong& e) {
     out.kind = Outcome::Kind::TooLong;
-    out.length = e.Length();
-    out.limit = e.Limit();
+    const std::string words = Mumps::Refusal(e);
+    const std::size_t n = std::min(words.size(), sizeof out.refusal - 1);
+    std::memcpy(out.refusal, words.data(), n);
+    out.refusal[n] = '\0';
   } catch (const std::bad_alloc&) {
     out.kind = Outcome::Kind::NoMemory;
   }
@@ -129,14 +134,8 @@ Datum Finish(FunctionCallInfo fcinfo, const Outcome& out) {
       return PointerGetDatum(value);
     }
     case Outcome::Kind::TooLong:
-      ereport(ERROR,
-              (errcode(ERRCODE_PROGRAM_LIMIT_EXCEEDED),
-               errmsg("%s(): a result of %s%llu bytes is longer than the limit of %llu bytes",
-                      Name(fcinfo), out.length == Mumps::TooLong::kBeyond ? "more than " : "",
-                      static_cast<unsigned long long>(out.length == Mumps::TooLong::kBeyond
-                                                          ? Mumps::TooLong::kBeyond - 1
-                                                          : out.length),
-                      static_cast<unsigned long long>(out.limit))));
+      ereport(ERROR, (errcode(ERRCODE_PROGRAM_LIMIT_EXCEEDED),
+                      errmsg("%s(): %s", Name(fcinfo), out.refusal)));
       break;
     case Outcome::Kind::Encoding:
       ereport(ERROR, (errcode(ERRCODE_FEATURE_NOT_SUPPORTED),
@@ -212,48 +211,8 @@ std::int64_t NumberArgument(FunctionCallInfo fcinfo, int i) {
   }
 }
 
-// The arguments, read before the library's part (detoasting may raise an
-// error): the varlenas as byte views, the numbers as they are.
-struct Args {
-  std::string_view text[5];
-  std::int64_t number[5] = {};
-  int count = 0;
-  Unit unit = Unit::Bytes;
-  bool characters() const { return unit == Unit::Characters; }
-};
+namespace F = Mumps::functions;
 
-// Reads argument i as a text or bytea, or as a number, by `kinds` ('t' or
-// 'n' for each argument, in order).
-Args Read(FunctionCallInfo fcinfo, const char* kinds, bool bytea) {
-  Args a;
-  a.count = PG_NARGS();
-  for (int i = 0; i < a.count; ++i) {
-    if (kinds[i] == 'n')
-      a.number[i] = NumberArgument(fcinfo, i);
-    else
-      a.text[i] = TextArgument(fcinfo, i, bytea);
-  }
-  if (!bytea) a.unit = TextUnit();
-  return a;
-}
-
-// One SQL function over text and over bytea: `kinds` gives its longest
-// argument list; `body(args, out)` does the library's part.
-template <class Body>
-Datum Call(FunctionCallInfo fcinfo, const char* kinds, bool bytea, Body body) {
-  const Args args = Read(fcinfo, kinds, bytea);
-  if (args.unit == Unit::Unsupported) return RefuseEncoding(fcinfo);
-  return Finish(fcinfo, Run([&](Outcome& out) { body(args, out); }));
-}
-
-void View(Outcome& out, std::string_view v) {
-  out.kind = Outcome::Kind::View;
-  out.view = v;
-}
-void Number(Outcome& out, std::int64_t n) {
-  out.kind = Outcome::Kind::Number;
-  out.number = n;
-}
 // An Into form's result: the room it asked for and the bytes it wrote.
 void Made(Outcome& out, Room& room, std::size_t length) {
   if (room.short_of_memory) {
@@ -265,108 +224,42 @@ void Made(Outcome& out, Room& room, std::size_t length) {
   out.number = static_cast<std::int64_t>(length);
 }
 
-// ---- The functions ----
-
-// piece(s, d [, n [, last]]): M's $PIECE, piece 1 when n is left out.
-Datum Piece(FunctionCallInfo fcinfo, bool bytea) {
-  return Call(fcinfo, "ttnn", bytea, [](const Args& a, Outcome& out) {
-    const std::int64_t first = a.count > 2 ? a.number[2] : 1;
-    const std::int64_t last = a.count > 3 ? a.number[3] : first;
-    View(out, a.characters() ? Mumps::Utf8::GetPiecesView(a.text[0], a.text[1], first, last)
-                             : Mumps::GetPiecesView(a.text[0], a.text[1], first, last));
-  });
-}
-
-Datum PieceCount(FunctionCallInfo fcinfo, bool bytea) {
-  return Call(fcinfo, "tt", bytea, [](const Args& a, Outcome& out) {
-    Number(out, a.characters() ? Mumps::Utf8::PieceCount(a.text[0], a.text[1])
-                               : Mumps::PieceCount(a.text[0], a.text[1]));
-  });
-}
-
-// set_piece(s, d, n, value) or set_piece(s, d, first, last, value).
-Datum SetPiece(FunctionCallInfo fcinfo, bool bytea) {
-  const char* kinds = PG_NARGS() == 5 ? "ttnnt" : "ttnt";
-  return Call(fcinfo, kinds, bytea, [](const Args& a, Outcome& out) {
-    const std::int64_t first = a.number[2];
-    const std::int64_t last = a.count == 5 ? a.number[3] : first;
-    const std::string_view value = a.text[a.count - 1];
-    Room room;
-    Made(out, room,
-         a.characters() ? Mumps::Utf8::SetPiecesInto(room.storage(), a.text[0], a.text[1], first,
-                                                     last, value, kLimit)
-                        : Mumps::SetPiecesInto(room.storage(), a.text[0], a.text[1], first, last,
-                                               value, kLimit));
-  });
-}
-
-// extract(s [, from [, to]]): character 1 when from is left out, character
-// from alone when to is.
-Datum Extract(FunctionCallInfo fcinfo, bool bytea) {
-  return Call(fcinfo, "tnn", bytea, [](const Args& a, Outcome& out) {
-    const std::int64_t from = a.count > 1 ? a.number[1] : 1;
-    const std::int64_t to = a.count > 2 ? a.number[2] : from;
-    View(out, a.characters() ? Mumps::Utf8::ExtractView(a.text[0], from, to)
-                             : Mumps::ExtractView(a.text[0], from, to));
-  });
-}
-
-Datum Find(FunctionCallInfo fcinfo, bool bytea) {
-  return Call(fcinfo, "tt", bytea, [](const Args& a, Outcome& out) {
-    Number(out, a.characters() ? Mumps::Utf8::Find(a.text[0], a.text[1])
-                               : Mumps::Find(a.text[0], a.text[1]));
-  });
-}
-
-// translate(s, from [, to]): without `to`, every character of `from` goes.
-Datum Translate(FunctionCallInfo fcinfo, bool bytea) {
-  return Call(fcinfo, "ttt", bytea, [](const Args& a, Outcome& out) {
-    const std::string_view to = a.count > 2 ? a.text[2] : std::string_view();
-    Room room;
-    Made(out, room,
-         a.characters() ? Mumps::Utf8::TranslateInto(room.storage(), a.text[0], a.text[1], to)
-                        : Mumps::TranslateInto(room.storage(), a.text[0], a.text[1], to));
-  });
-}
-
-// justify_left(s, w) and justify_right(s, w): the library's JustifyL and JustifyR.
-template <bool Left>
-Datum Justify(FunctionCallInfo fcinfo, bool bytea) {
-  return Call(fcinfo, "tn", bytea, [](const Args& a, Outcome& out) {
-    Room room;
-    const Mumps::Storage to = room.storage();
-    const std::string_view s = a.text[0];
-    const std::int64_t w = a.number[1];
-    std::size_t n;
-    if constexpr (Left)
-      n = a.characters() ? Mumps::Utf8::JustifyLInto(to, s, w, kLimit)
-                         : Mumps::JustifyLInto(to, s, w, kLimit);
+// Every scalar SQL function: the description's, its arguments put in place
+// by their roles (read before the library's part, since detoasting may
+// raise an error), its result made in the call's memory.
+Datum Scalar(FunctionCallInfo fcinfo, bool bytea, const F::Function& f) {
+  F::Arguments a;
+  bool given[F::kMostParameters] = {};
+  const int n = PG_NARGS();
+  for (int i = 0; i < n && i < F::kMostParameters; ++i) {
+    const int k = f.ParameterAt(n, i);
+    given[k] = true;
+    if (F::IsText(f.parameters[k].role))
+      a.text[k] = TextArgument(fcinfo, i, bytea);
     else
-      n = a.characters() ? Mumps::Utf8::JustifyRInto(to, s, w, kLimit)
-                         : Mumps::JustifyRInto(to, s, w, kLimit);
-    Made(out, room, n);
-  });
-}
-Datum JustifyLeft(FunctionCallInfo fcinfo, bool bytea) {
-  return Justify<true>(fcinfo, bytea);
-}
-Datum JustifyRight(FunctionCallInfo fcinfo, bool bytea) {
-  return Justify<false>(fcinfo, bytea);
-}
-
-Datum CopyText(FunctionCallInfo fcinfo, bool bytea) {
-  return Call(fcinfo, "tnn", bytea, [](const Args& a, Outcome& out) {
-    View(out, a.characters() ? Mumps::Utf8::CopyTextView(a.text[0], a.number[1], a.number[2])
-                             : Mumps::CopyTextView(a.text[0], a.number[1], a.number[2]));
-  });
-}
-
-// pos_text(sub, s): the text looked for first, as in the library.
-Datum PosText(FunctionCallInfo fcinfo, bool bytea) {
-  return Call(fcinfo, "tt", bytea, [](const Args& a, Outcome& out) {
-    Number(out, a.characters() ? Mumps::Utf8::PosText(a.text[0], a.text[1])
-                               : Mumps::PosText(a.text[0], a.text[1]));
-  });
+      a.number[k] = NumberArgument(fcinfo, i);
+  }
+  const Unit unit = bytea ? Unit::Bytes : TextUnit();
+  if (unit == Unit::Unsupported) return RefuseEncoding(fcinfo);
+  F::Complete(f, given, a);
+  a.limit = kLimit;
+  const Mumps::Unit counted =
+      unit == Unit::Characters ? Mumps::Unit::Characters : Mumps::Unit::Bytes;
+  return Finish(fcinfo, Run([&](Outcome& out) {
+                  Room room;
+                  const Mumps::Storage storage = room.storage();
+                  F::Result r;
+                  f.call(counted, a, f.gives == F::Gives::Text ? &storage : nullptr, r);
+                  if (f.gives == F::Gives::Number) {
+                    out.kind = Outcome::Kind::Number;
+                    out.number = r.number;
+                  } else if (f.gives == F::Gives::View) {
+                    out.kind = Outcome::Kind::View;
+                    out.view = r.view;
+                  } else {
+                    Made(out, room, r.length);
+                  }
+                }));
 }
 
 // ---- pieces(s, d): a row (n, value) for each piece, numbered from 1 ----
@@ -375,16 +268,16 @@ Datum PosText(FunctionCallInfo fcinfo, bool bytea) {
 // own string_to_table does. Rows are written here between the library's
 // steps, and a cancel or a full store may end the loop by a longjmp: so
 // nothing here needs a destructor.
-template <class Range>
-void WritePieces(FunctionCallInfo fcinfo, const Range& range, std::size_t longest) {
-  static_assert(std::is_trivially_destructible_v<typename Range::iterator>);
+void WritePieces(FunctionCallInfo fcinfo, Mumps::PieceCursor walk, std::size_t longest) {
+  static_assert(std::is_trivially_destructible_v<Mumps::PieceCursor>);
   auto* info = reinterpret_cast<ReturnSetInfo*>(fcinfo->resultinfo);
   // One value, reused: the store copies each row.
   auto* value = static_cast<struct varlena*>(palloc_extended(VARHDRSZ + longest, MCXT_ALLOC_HUGE));
   Datum values[2] = {0, PointerGetDatum(value)};
   bool nulls[2] = {false, false};
   std::int64_t number = 0;
-  for (const std::string_view piece : range) {
+  std::string_view piece;
+  while (walk.Next(piece)) {
     if ((++number & 4095) == 0) CHECK_FOR_INTERRUPTS();
     SET_VARSIZE(value, VARHDRSZ + piece.size());
     if (!piece.empty()) std::memcpy(VARDATA(value), piece.data(), piece.size());
@@ -394,46 +287,43 @@ void WritePieces(FunctionCallInfo fcinfo, const Range& range, std::size_t longes
   pfree(value);
 }
 
-Datum Pieces(FunctionCallInfo fcinfo, bool bytea) {
+Datum Rows(FunctionCallInfo fcinfo, bool bytea, const F::Function& f) {
   const Unit unit = bytea ? Unit::Bytes : TextUnit();
   if (unit == Unit::Unsupported) return RefuseEncoding(fcinfo);
   InitMaterializedSRF(fcinfo, MAT_SRF_USE_EXPECTED_DESC);
-  const std::string_view text = TextArgument(fcinfo, 0, bytea);
-  const std::string_view delim = TextArgument(fcinfo, 1, bytea);
+  const int subject = f.subject, delim = 1 - f.subject;
+  const std::string_view text = TextArgument(fcinfo, subject, bytea);
+  const std::string_view delimiter = TextArgument(fcinfo, delim, bytea);
   // No piece is longer than the text.
-  if (unit == Unit::Characters)
-    WritePieces(fcinfo, Mumps::Utf8::Pieces(text, delim), text.size());
-  else
-    WritePieces(fcinfo, Mumps::Pieces(text, delim), text.size());
+  WritePieces(
+      fcinfo,
+      Mumps::PieceCursor(unit == Unit::Characters ? Mumps::Unit::Characters : Mumps::Unit::Bytes,
+                         text, delimiter),
+      text.size());
   return static_cast<Datum>(0);
+}
+
+Datum Entry(FunctionCallInfo fcinfo, bool bytea, const F::Function& f) {
+  return f.gives == F::Gives::Rows ? Rows(fcinfo, bytea, f) : Scalar(fcinfo, bytea, f);
 }
 
 }  // namespace
 
-// The entry points, one for each function and type, as the SQL script names
-// them.
-#define MUMPS_SQL_FUNCTION(name, body)                        \
-  extern "C" {                                                \
-  PGDLLEXPORT Datum mumpsex_##name##_text(PG_FUNCTION_ARGS);  \
-  PGDLLEXPORT Datum mumpsex_##name##_bytea(PG_FUNCTION_ARGS); \
-  PG_FUNCTION_INFO_V1(mumpsex_##name##_text);                 \
-  PG_FUNCTION_INFO_V1(mumpsex_##name##_bytea);                \
-  }                                                           \
-  Datum mumpsex_##name##_text(PG_FUNCTION_ARGS) {             \
-    return body(fcinfo, false);                               \
-  }                                                           \
-  Datum mumpsex_##name##_bytea(PG_FUNCTION_ARGS) {            \
-    return body(fcinfo, true);                                \
-  }
+// The entry points, one for each function of the description and type,
+// as the SQL scripts name them: mumpsex_<name>_text and mumpsex_<name>_bytea.
+#define MUMPS_ENTRY(fn, place)                                  \
+  extern "C" {                                                  \
+  PGDLLEXPORT Datum mumpsex_##fn##_text(PG_FUNCTION_ARGS);      \
+  PGDLLEXPORT Datum mumpsex_##fn##_bytea(PG_FUNCTION_ARGS);     \
+  PG_FUNCTION_INFO_V1(mumpsex_##fn##_text);                     \
+  PG_FUNCTION_INFO_V1(mumpsex_##fn##_bytea);                    \
+  }                                                             \
+  Datum mumpsex_##fn##_text(PG_FUNCTION_ARGS) {                 \
+    return Entry(fcinfo, false, Mumps::functions::kAll[place]); \
+  }                                                             \
+  Datum mumpsex_##fn##_bytea(PG_FUNCTION_ARGS) {                \
+    return Entry(fcinfo, true, Mumps::functions::kAll[place]);  \
+  }                                                             \
+  static_assert(std::string_view(#fn) == Mumps::functions::kAll[place].name);
 
-MUMPS_SQL_FUNCTION(piece, Piece)
-MUMPS_SQL_FUNCTION(piece_count, PieceCount)
-MUMPS_SQL_FUNCTION(set_piece, SetPiece)
-MUMPS_SQL_FUNCTION(extract, Extract)
-MUMPS_SQL_FUNCTION(find, Find)
-MUMPS_SQL_FUNCTION(translate, Translate)
-MUMPS_SQL_FUNCTION(justify_left, JustifyLeft)
-MUMPS_SQL_FUNCTION(justify_right, JustifyRight)
-MUMPS_SQL_FUNCTION(copy_text, CopyText)
-MUMPS_SQL_FUNCTION(pos_text, PosText)
-MUMPS_SQL_FUNCTION(pieces, Pieces)
+#include "Entries.inc"

@@ -2,8 +2,11 @@
 """Writes the extension's SQL scripts: the base script of this version, and
 the upgrade to it from the last release's script.
 
-    script.py base > mumpsex--2.0.sql
-    script.py upgrade tests/mumpsex--1.2.0.sql > mumpsex--1.2.0--2.0.sql
+    script.py DESCRIPTION base > mumpsex--2.0.sql
+    script.py DESCRIPTION upgrade tests/mumpsex--1.2.0.sql > mumpsex--1.2.0--2.0.sql
+
+DESCRIPTION is the description of the functions as the build writes it
+(build/lib/describe/description.json), from <mumpsex/Functions.h>.
 
 The scripts are kept in the repository, as contrib keeps its own, and the
 test postgresql.Scripts fails when they are not what this writes.
@@ -24,23 +27,34 @@ import sys
 
 VERSION = "2.0"
 
-# name in SQL, C entry point, arguments (t: a text, n: a number) of each
-# form, the subject's place, and what it returns ("%" the subject's type).
-FUNCTIONS = [
-    ("piece", "piece", ["tt", "ttn", "ttnn"], 0, "%"),
-    ("piece_count", "piece_count", ["tt"], 0, "bigint"),
-    ("set_piece", "set_piece", ["ttnt", "ttnnt"], 0, "%"),
-    # extract and translate are PostgreSQL's names too, and pg_catalog comes
-    # first on every search path: M's go by names of their own.
-    ("m_extract", "extract", ["t", "tn", "tnn"], 0, "%"),
-    ("find", "find", ["tt"], 0, "bigint"),
-    ("m_translate", "translate", ["tt", "ttt"], 0, "%"),
-    ("justify_left", "justify_left", ["tn"], 0, "%"),
-    ("justify_right", "justify_right", ["tn"], 0, "%"),
-    ("copy_text", "copy_text", ["tnn"], 0, "%"),
-    ("pos_text", "pos_text", ["tt"], 1, "bigint"),
-    ("pieces", "pieces", ["tt"], 0, "TABLE (n bigint, value %)"),
-]
+# extract and translate are PostgreSQL's names too, and pg_catalog comes
+# first on every search path: M's go by names of their own.
+SQL_NAMES = {"extract": "m_extract", "translate": "m_translate"}
+
+
+def load(description):
+    """(name in SQL, C entry point, arguments of each form (t: a text, n: a
+    number), the subject's place, what it returns ("%" the subject's type))
+    for each function of the description."""
+    import json
+    with open(description, encoding="utf-8") as f:
+        table = json.load(f)["functions"]
+    made = []
+    for f in table:
+        parameters = f["parameters"]
+        kinds = ["n" if p["role"] in ("number", "width") else "t" for p in parameters]
+        forms = []
+        for given in range(f["required"], len(parameters) + 1):
+            left_out = len(parameters) - given
+            skipped = [i for i, p in enumerate(parameters) if p["skipped"]][:left_out]
+            kept = [k for i, k in enumerate(kinds) if i not in skipped]
+            forms.append("".join(kept[:given]))
+        returns = {"number": "bigint", "rows": "TABLE (n bigint, value %)"}.get(f["gives"], "%")
+        made.append((SQL_NAMES.get(f["name"], f["name"]), f["name"], forms, f["subject"], returns))
+    return made
+
+
+FUNCTIONS = []
 # The names 1.2.0 gave them.
 RENAMED = {"m_extract": "extract", "m_translate": "translate"}
 # double precision too: the preferred type of numbers, which a quoted or NULL
@@ -163,9 +177,11 @@ def upgrade(old_script):
 
 
 if __name__ == "__main__":
-    if sys.argv[1:2] == ["base"]:
+    if len(sys.argv) >= 3:
+        FUNCTIONS[:] = load(sys.argv[1])
+    if sys.argv[2:3] == ["base"]:
         sys.stdout.write(base())
-    elif sys.argv[1:2] == ["upgrade"] and len(sys.argv) == 3:
-        sys.stdout.write(upgrade(sys.argv[2]))
+    elif sys.argv[2:3] == ["upgrade"] and len(sys.argv) == 4:
+        sys.stdout.write(upgrade(sys.argv[3]))
     else:
-        sys.exit("usage: script.py base | script.py upgrade OLD_SCRIPT")
+        sys.exit("usage: script.py DESCRIPTION base | script.py DESCRIPTION upgrade OLD_SCRIPT")

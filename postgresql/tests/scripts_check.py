@@ -1,13 +1,19 @@
 #!/usr/bin/env python3
-"""The extension's kept scripts are what script.py writes, and the control
-file names the version they install."""
+"""The extension's kept scripts are what script.py writes from the
+description of the functions, and the control file names the version they
+install.
+
+Usage: scripts_check.py POSTGRESQL_DIR DESCRIPTION_JSON
+"""
 import os
 import re
 import sys
 
-folder = sys.argv[1]
+folder, description = sys.argv[1], sys.argv[2]
 sys.path.insert(0, folder)
 import script  # noqa: E402
+
+script.FUNCTIONS[:] = script.load(description)
 
 failures = []
 wanted = {f"mumpsex--{script.VERSION}.sql": script.base()}

@@ -20,6 +20,9 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from pgserver import Server  # noqa: E402
 
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from script import SQL_NAMES  # noqa: E402  (M's extract and translate, by their SQL names)
+
 parser = argparse.ArgumentParser()
 parser.add_argument("--pg-config", required=True)
 parser.add_argument("--module", required=True)
@@ -33,8 +36,6 @@ else:
     extension_files = options.extension.split(",")
 
 failures = []
-# extract and translate are PostgreSQL's names too: M's go by names of their own.
-SQL_NAMES = {"extract": "m_extract", "translate": "m_translate"}
 
 
 def raw(value):
