@@ -1,5 +1,8 @@
 // The library's functions for Python: the extension module mumpsex._mumpsex,
-// which the package mumpsex re-exports.
+// which the package mumpsex re-exports. Every function of the description
+// (<mumpsex/Functions.h>) is a vectorcall function of its own, made from
+// its row: its parameters by position or by name at the same cost, its
+// signature and documentation, which inspect and help() read.
 //
 // Texts: bytes, bytearray, memoryview (or any contiguous buffer) are read in
 // place and give bytes, by the library's byte forms. A str gives a str, by
@@ -8,28 +11,26 @@
 // is read as UTF-8, lone surrogates as "surrogatepass" writes them, by the
 // library's UTF-8 forms, whose characters are Python's. The texts of one
 // call are all str or all bytes-like, as in Python's own str and bytes
-// methods.
-//
-// Each function is a vectorcall function of its own, with its arguments
-// taken by position or by name at the same cost, and a signature that
-// inspect reads from its docstring.
+// methods. Bound with Python's C API alone.
+#define PY_SSIZE_T_CLEAN
 #include <Python.h>
-#include <pybind11/pybind11.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <memory>
+#include <new>
 #include <string>
 #include <string_view>
+#include <utility>
 
-#include <mumpsex/Utf8.h>
-
-namespace py = pybind11;
+#include <mumpsex/Functions.h>
 
 namespace {
+
+namespace F = Mumps::functions;
+constexpr std::size_t kFunctions = std::size(F::kAll);
 
 // Texts at least this long are worked on with the GIL released: below it,
 // releasing and taking it back costs more than it lets others do.
@@ -93,19 +94,19 @@ class Text {
 
  private:
   std::string_view view_;
-  Py_buffer buffer_{};
+  Py_buffer buffer_;  // set only when held_: 80 bytes not cleared on every call
   bool held_ = false;
   PyObject* made_ = nullptr;
 };
 
-// The text arguments of one call, all read in one form.
-template <std::size_t N>
+// The text arguments of one call, all read in one form: `objects[i]` is
+// given as argument `places[i]`; N, the most a function has.
+template <int N>
 class Texts {
  public:
-  Texts(const char* function, const std::array<PyObject*, N>& objects,
-        const std::array<int, N>& places) {
+  Texts(const char* function, PyObject* const* objects, const int* places, int n) : count_(n) {
     bool strs = false, others = false, wide = false;
-    for (std::size_t i = 0; i < N; ++i) {
+    for (int i = 0; i < n; ++i) {
       PyObject* o = objects[i];
       if (!PyUnicode_Check(o) && !PyObject_CheckBuffer(o))
         Raise(PyExc_TypeError, std::string(function) + "() argument " + std::to_string(places[i]) +
@@ -119,20 +120,27 @@ class Texts {
                                  "() takes all its texts as str or all as bytes-like objects, "
                                  "not a mix");
     form_ = !strs ? Form::Bytes : wide ? Form::Utf8 : Form::Latin1;
-    for (std::size_t i = 0; i < N; ++i) texts_[i].Read(objects[i], form_);
+    for (int i = 0; i < n; ++i) texts_[i].Read(objects[i], form_);
   }
-  std::string_view operator[](std::size_t i) const { return texts_[i].View(); }
+  Texts(const Texts&) = delete;
+  Texts& operator=(const Texts&) = delete;
+
+  std::string_view operator[](int i) const { return texts_[i].View(); }
   Form Of() const { return form_; }
-  // Whether the library's UTF-8 forms count this call's characters.
-  bool Characters() const { return form_ == Form::Utf8; }
+  // The library counts this call's characters in its UTF-8 forms; a str of
+  // one byte a character counts the same in bytes.
+  Mumps::Unit Unit() const {
+    return form_ == Form::Utf8 ? Mumps::Unit::Characters : Mumps::Unit::Bytes;
+  }
   std::size_t Size() const {
     std::size_t n = 0;
-    for (const Text& t : texts_) n += t.View().size();
+    for (int i = 0; i < count_; ++i) n += texts_[i].View().size();
     return n;
   }
 
  private:
   std::array<Text, N> texts_;
+  int count_;
   Form form_ = Form::Bytes;
 };
 
@@ -142,12 +150,6 @@ PyObject* Result(Form form, std::string_view r) {
   PyObject* o = form == Form::Bytes    ? PyBytes_FromStringAndSize(r.data(), n)
                 : form == Form::Latin1 ? PyUnicode_DecodeLatin1(r.data(), n, nullptr)
                                        : PyUnicode_DecodeUTF8(r.data(), n, "surrogatepass");
-  if (o == nullptr) throw Raised{};
-  return o;
-}
-
-PyObject* Result(std::int64_t n) {
-  PyObject* o = PyLong_FromLongLong(n);
   if (o == nullptr) throw Raised{};
   return o;
 }
@@ -195,100 +197,149 @@ auto Released(std::size_t size, Work&& work) {
   const char* unit = form == Form::Latin1 ? "characters"
                      : form == Form::Utf8 ? "bytes of UTF-8"
                                           : "bytes";
-  const std::string length = e.Length() == Mumps::TooLong::kBeyond
-                                 ? "more than " + std::to_string(Mumps::TooLong::kBeyond - 1)
-                                 : std::to_string(e.Length());
-  Raise(PyExc_ValueError, std::string(function) + "(): a result of " + length + " " + unit +
-                              " is longer than MAX_TEXT_LENGTH (" +
-                              std::to_string(Mumps::MaxTextLength) + ")");
+  Raise(PyExc_ValueError,
+        std::string(function) + "(): " + Mumps::Refusal(e, unit) + " (MAX_TEXT_LENGTH)");
 }
 
-// ---- Arguments by position or by name ----
-
-// A function's parameters: their names (interned, so that a keyword given
-// by a literal is found by one compare), and how many are required.
-template <std::size_t N>
-struct Parameters {
-  const char* function;
-  std::array<const char*, N> names;
-  std::size_t required;
-  std::array<PyObject*, N> interned{};
-
-  bool Intern() {
-    for (std::size_t i = 0; i < N; ++i)
-      if ((interned[i] = PyUnicode_InternFromString(names[i])) == nullptr) return false;
-    return true;
-  }
-
-  // The arguments in parameter order; null for one not given. A keyword
-  // not among the names, one given twice or a missing one is a TypeError,
-  // in Python's words.
-  std::array<PyObject*, N> Parse(PyObject* const* args, Py_ssize_t count, PyObject* kwnames,
-                                 std::size_t most = N) const {
-    std::array<PyObject*, N> out{};
-    const auto given = static_cast<std::size_t>(count);
-    if (given > most)
-      Raise(PyExc_TypeError, std::string(function) + "() takes at most " + std::to_string(most) +
-                                 " positional arguments (" + std::to_string(given) + " given)");
-    for (std::size_t i = 0; i < given; ++i) out[i] = args[i];
-    if (kwnames != nullptr) {
-      const Py_ssize_t keywords = PyTuple_GET_SIZE(kwnames);
-      for (Py_ssize_t k = 0; k < keywords; ++k) {
-        PyObject* key = PyTuple_GET_ITEM(kwnames, k);
-        std::size_t at = N;
-        for (std::size_t i = 0; i < N && at == N; ++i)
-          if (key == interned[i]) at = i;
-        for (std::size_t i = 0; i < N && at == N; ++i)
-          if (PyUnicode_Compare(key, interned[i]) == 0) at = i;
-        if (at == N) {
-          const char* shown = PyUnicode_AsUTF8(key);
-          Raise(PyExc_TypeError, std::string(function) + "() got an unexpected keyword argument '" +
-                                     (shown ? shown : "?") + "'");
-        }
-        if (out[at] != nullptr)
-          Raise(PyExc_TypeError,
-                std::string(function) + "() got multiple values for argument '" + names[at] + "'");
-        out[at] = args[count + k];
-      }
-    }
-    for (std::size_t i = 0; i < required; ++i)
-      if (out[i] == nullptr)
-        Raise(PyExc_TypeError, std::string(function) + "() missing required argument '" + names[i] +
-                                   "' (pos " + std::to_string(i + 1) + ")");
-    return out;
-  }
-};
-
-// Each Python function runs its body inside these rules: a failure set as a
-// Python error, a refusal as ValueError, memory as MemoryError.
+// Each Python function runs inside these rules: a failure set as a Python
+// error, a refusal as ValueError, memory as MemoryError.
 template <class Body>
 PyObject* Run(Body body) {
   try {
     return body();
   } catch (const Raised&) {
-  } catch (py::error_already_set& e) {
-    e.restore();
   } catch (const std::bad_alloc&) {
     PyErr_NoMemory();
   }
   return nullptr;
 }
 
-// A call on texts whose result the library builds, refused in the call's terms.
-template <std::size_t N, class Work>
-PyObject* Build(const char* function, const Texts<N>& t, Work work) {
-  try {
-    return Result(t.Of(), Released(t.Size(), work));
-  } catch (const Mumps::TooLong& e) {
-    Refused(function, e, t.Of());
-  }
+// ---- Arguments by position or by name ----
+
+// The parameter names of each function, interned, so that a keyword given
+// by a literal is found by one compare.
+PyObject* g_names[kFunctions][F::kMostParameters] = {};
+
+// Where a parameter stands in the Python signature: skipped ones last,
+// keyword-only.
+int Place(const F::Function& f, int k) {
+  int place = 0;
+  for (int j = 0; j < f.count; ++j)
+    if (!f.parameters[j].skipped && j < k) ++place;
+  if (f.parameters[k].skipped) place = f.count - 1;
+  return place + 1;
 }
+
+// Worked out once: the parameter of each argument by position, for each
+// number of them, and each parameter's place in the signature.
+signed char g_parameter[kFunctions][F::kMostParameters + 1][F::kMostParameters] = {};
+signed char g_place[kFunctions][F::kMostParameters] = {};
+
+bool Intern() {
+  for (std::size_t i = 0; i < kFunctions; ++i) {
+    const F::Function& f = F::kAll[i];
+    for (int k = 0; k < f.count; ++k) {
+      if ((g_names[i][k] = PyUnicode_InternFromString(f.parameters[k].name)) == nullptr)
+        return false;
+      g_place[i][k] = static_cast<signed char>(Place(f, k));
+      for (int given = 0; given <= f.count; ++given)
+        g_parameter[i][given][k] = static_cast<signed char>(f.ParameterAt(given, k));
+    }
+  }
+  return true;
+}
+
+// The arguments of a call of function i in parameter order; null for one
+// not given (None stands for a number left out). A keyword not among the
+// names, one given twice or a missing one is a TypeError, in Python's words.
+template <std::size_t i>
+std::array<PyObject*, F::kMostParameters> Parse(PyObject* const* args, Py_ssize_t count,
+                                                PyObject* kwnames) {
+  constexpr const F::Function& f = F::kAll[i];
+  std::array<PyObject*, F::kMostParameters> out{};
+  const auto given = static_cast<int>(count);
+  if (count > f.count)
+    Raise(PyExc_TypeError, std::string(f.name) + "() takes at most " + std::to_string(f.count) +
+                               " positional arguments (" + std::to_string(count) + " given)");
+  for (int p = 0; p < given; ++p) out[g_parameter[i][given][p]] = args[p];
+  if (kwnames != nullptr) {
+    const Py_ssize_t keywords = PyTuple_GET_SIZE(kwnames);
+    for (Py_ssize_t k = 0; k < keywords; ++k) {
+      PyObject* key = PyTuple_GET_ITEM(kwnames, k);
+      int at = f.count;
+      for (int j = 0; j < f.count && at == f.count; ++j)
+        if (key == g_names[i][j]) at = j;
+      for (int j = 0; j < f.count && at == f.count; ++j)
+        if (PyUnicode_Compare(key, g_names[i][j]) == 0) at = j;
+      if (at == f.count) {
+        const char* shown = PyUnicode_AsUTF8(key);
+        Raise(PyExc_TypeError, std::string(f.name) + "() got an unexpected keyword argument '" +
+                                   (shown ? shown : "?") + "'");
+      }
+      if (out[at] != nullptr)
+        Raise(PyExc_TypeError, std::string(f.name) + "() got multiple values for argument '" +
+                                   f.parameters[at].name + "'");
+      out[at] = args[count + k];
+    }
+  }
+  for (int k = 0; k < f.count; ++k)
+    if (out[k] == nullptr && f.parameters[k].left_out == F::Default::None)
+      Raise(PyExc_TypeError, std::string(f.name) + "() missing required argument '" +
+                                 f.parameters[k].name + "' (pos " + std::to_string(g_place[i][k]) +
+                                 ")");
+  return out;
+}
+
+// ---- The pieces, one by one ----
+
+// The iterator pieces() gives: the texts held (a buffer stays exported) as
+// long as it lives, and the pieces made as the loop asks for them. The end
+// is the end of the iteration, not an exception.
+struct PieceIterator {
+  PyObject_HEAD PyObject* s;
+  PyObject* delim;
+  Texts<2>* texts;
+  Mumps::PieceCursor walk;
+};
+
+void PieceIteratorFree(PyObject* self) {
+  auto* it = reinterpret_cast<PieceIterator*>(self);
+  delete it->texts;
+  Py_XDECREF(it->s);
+  Py_XDECREF(it->delim);
+  PyTypeObject* type = Py_TYPE(self);
+  type->tp_free(self);
+  Py_DECREF(type);
+}
+
+PyObject* PieceIteratorNext(PyObject* self) {
+  auto* it = reinterpret_cast<PieceIterator*>(self);
+  std::string_view piece;
+  if (it->texts == nullptr || !it->walk.Next(piece)) return nullptr;
+  return Run([&] { return Result(it->texts->Of(), piece); });
+}
+
+PyTypeObject* g_piece_iterator = nullptr;
+
+PyTypeObject* MakePieceIterator() {
+  static PyType_Slot slots[] = {
+      {Py_tp_dealloc, reinterpret_cast<void*>(PieceIteratorFree)},
+      {Py_tp_iter, reinterpret_cast<void*>(PyObject_SelfIter)},
+      {Py_tp_iternext, reinterpret_cast<void*>(PieceIteratorNext)},
+      {Py_tp_doc, const_cast<char*>("The pieces of one text, in order, made by pieces().")},
+      {0, nullptr}};
+  static PyType_Spec spec = {"mumpsex._mumpsex.PieceIterator", sizeof(PieceIterator), 0,
+                             Py_TPFLAGS_DEFAULT | Py_TPFLAGS_DISALLOW_INSTANTIATION, slots};
+  return reinterpret_cast<PyTypeObject*>(PyType_FromSpec(&spec));
+}
+
+// ---- The functions ----
 
 // A bytes result the library writes straight into the bytes object, so
 // that a long one is written once, with the GIL released, and not copied
-// again under it. `into` is the call's Into form, given the storage.
-template <std::size_t N, class Into>
-PyObject* BuildBytes(const char* function, const Texts<N>& t, Into into) {
+// again under it.
+template <int N>
+PyObject* BuildBytes(const F::Function& f, const Texts<N>& t, const F::Arguments& a) {
   struct Room {
     PyObject* bytes = nullptr;
     bool released = false;  // the room is made without the GIL held
@@ -304,233 +355,92 @@ PyObject* BuildBytes(const char* function, const Texts<N>& t, Into into) {
                              return r->bytes ? PyBytes_AS_STRING(r->bytes) : nullptr;
                            },
                            &room};
-  std::size_t n = 0;
+  F::Result r;
   try {
-    n = Released(t.Size(), [&] { return into(out); });
+    Released(t.Size(), [&] { f.call(t.Unit(), a, &out, r); });
   } catch (const Mumps::TooLong& e) {
-    Refused(function, e, t.Of());
+    Refused(f.name, e, t.Of());
   }
   if (room.bytes == nullptr) throw Raised{};  // MemoryError, set by the room
   // A translation that deletes leaves room over.
-  if (static_cast<Py_ssize_t>(n) != PyBytes_GET_SIZE(room.bytes) &&
-      _PyBytes_Resize(&room.bytes, static_cast<Py_ssize_t>(n)) != 0)
+  if (static_cast<Py_ssize_t>(r.length) != PyBytes_GET_SIZE(room.bytes) &&
+      _PyBytes_Resize(&room.bytes, static_cast<Py_ssize_t>(r.length)) != 0)
     throw Raised{};
   return room.bytes;
 }
 
-// ---- The functions ----
-
-Parameters<4> piece_parameters{"piece", {"s", "delim", "first", "last"}, 2};
-PyObject* Piece(PyObject*, PyObject* const* args, Py_ssize_t count, PyObject* kwnames) {
-  return Run([&] {
-    const auto a = piece_parameters.Parse(args, count, kwnames);
-    const Texts<2> t("piece", {a[0], a[1]}, {1, 2});
-    const std::int64_t first = a[2] ? Number(a[2], "piece", "first") : 1;
-    const std::int64_t last = a[3] && a[3] != Py_None ? Number(a[3], "piece", "last") : first;
-    const std::string_view r = Released(t.Size(), [&] {
-      return t.Characters() ? Mumps::Utf8::GetPiecesView(t[0], t[1], first, last)
-                            : Mumps::GetPiecesView(t[0], t[1], first, last);
-    });
-    return Result(t.Of(), r);
-  });
+// Function i on texts: its arguments put in place and completed by M's
+// defaults, the call in the texts' unit, the result in their form.
+// How many texts a function takes.
+constexpr int TextsOf(const F::Function& f) {
+  int n = 0;
+  for (int k = 0; k < f.count; ++k) n += F::IsText(f.parameters[k].role);
+  return n;
 }
 
-Parameters<2> piece_count_parameters{"piece_count", {"s", "delim"}, 2};
-PyObject* PieceCount(PyObject*, PyObject* const* args, Py_ssize_t count, PyObject* kwnames) {
-  return Run([&] {
-    const auto a = piece_count_parameters.Parse(args, count, kwnames);
-    const Texts<2> t("piece_count", {a[0], a[1]}, {1, 2});
-    return Result(Released(t.Size(), [&] {
-      return t.Characters() ? Mumps::Utf8::PieceCount(t[0], t[1]) : Mumps::PieceCount(t[0], t[1]);
-    }));
-  });
-}
-
-// set_piece(s, delim, first, value, *, last=None), or by position
-// set_piece(s, delim, first, last, value) as M writes $PIECE(s,d,first,last).
-Parameters<5> set_piece_parameters{"set_piece", {"s", "delim", "first", "value", "last"}, 3};
-PyObject* SetPiece(PyObject*, PyObject* const* args, Py_ssize_t count, PyObject* kwnames) {
-  return Run([&] {
-    auto a = set_piece_parameters.Parse(args, count, kwnames);
-    if (count == 5) std::swap(a[3], a[4]);  // (s, delim, first, last, value)
-    if (a[3] == nullptr)
-      Raise(PyExc_TypeError, "set_piece() missing required argument 'value' (pos 4)");
-    const Texts<3> t("set_piece", {a[0], a[1], a[3]}, {1, 2, count == 5 ? 5 : 4});
-    const std::int64_t first = Number(a[2], "set_piece", "first");
-    const std::int64_t last = a[4] && a[4] != Py_None ? Number(a[4], "set_piece", "last") : first;
-    if (t.Of() == Form::Bytes)
-      return BuildBytes("set_piece", t, [&](const Mumps::Storage& out) {
-        return Mumps::SetPiecesInto(out, t[0], t[1], first, last, t[2]);
-      });
-    return Build("set_piece", t, [&] {
-      return t.Characters() ? Mumps::Utf8::SetPieces(t[0], t[1], first, last, t[2])
-                            : Mumps::SetPieces(t[0], t[1], first, last, t[2]);
-    });
-  });
-}
-
-Parameters<3> extract_parameters{"extract", {"s", "start", "end"}, 1};
-PyObject* Extract(PyObject*, PyObject* const* args, Py_ssize_t count, PyObject* kwnames) {
-  return Run([&] {
-    const auto a = extract_parameters.Parse(args, count, kwnames);
-    const Texts<1> t("extract", {a[0]}, {1});
-    const std::int64_t from = a[1] ? Number(a[1], "extract", "start") : 1;
-    const std::int64_t to = a[2] && a[2] != Py_None ? Number(a[2], "extract", "end") : from;
-    const std::string_view r = Released(t.Size(), [&] {
-      return t.Characters() ? Mumps::Utf8::ExtractView(t[0], from, to)
-                            : Mumps::ExtractView(t[0], from, to);
-    });
-    return Result(t.Of(), r);
-  });
-}
-
-Parameters<3> copy_text_parameters{"copy_text", {"s", "index", "count"}, 3};
-PyObject* CopyText(PyObject*, PyObject* const* args, Py_ssize_t count, PyObject* kwnames) {
-  return Run([&] {
-    const auto a = copy_text_parameters.Parse(args, count, kwnames);
-    const Texts<1> t("copy_text", {a[0]}, {1});
-    const std::int64_t index = Number(a[1], "copy_text", "index");
-    const std::int64_t n = Number(a[2], "copy_text", "count");
-    const std::string_view r = Released(t.Size(), [&] {
-      return t.Characters() ? Mumps::Utf8::CopyTextView(t[0], index, n)
-                            : Mumps::CopyTextView(t[0], index, n);
-    });
-    return Result(t.Of(), r);
-  });
-}
-
-Parameters<2> find_parameters{"find", {"s", "sub"}, 2};
-PyObject* Find(PyObject*, PyObject* const* args, Py_ssize_t count, PyObject* kwnames) {
-  return Run([&] {
-    const auto a = find_parameters.Parse(args, count, kwnames);
-    const Texts<2> t("find", {a[0], a[1]}, {1, 2});
-    return Result(Released(t.Size(), [&] {
-      return t.Characters() ? Mumps::Utf8::Find(t[0], t[1]) : Mumps::Find(t[0], t[1]);
-    }));
-  });
-}
-
-Parameters<2> pos_text_parameters{"pos_text", {"sub", "s"}, 2};
-PyObject* PosText(PyObject*, PyObject* const* args, Py_ssize_t count, PyObject* kwnames) {
-  return Run([&] {
-    const auto a = pos_text_parameters.Parse(args, count, kwnames);
-    const Texts<2> t("pos_text", {a[0], a[1]}, {1, 2});
-    return Result(Released(t.Size(), [&] {
-      return t.Characters() ? Mumps::Utf8::PosText(t[0], t[1]) : Mumps::PosText(t[0], t[1]);
-    }));
-  });
-}
-
-Parameters<3> translate_parameters{"translate", {"s", "from_chars", "to_chars"}, 2};
-PyObject* Translate(PyObject*, PyObject* const* args, Py_ssize_t count, PyObject* kwnames) {
-  return Run([&] {
-    auto a = translate_parameters.Parse(args, count, kwnames);
-    // Left out, the replacements are an empty text of the subject's kind.
+// A template, so that each function's loops over its parameters unroll.
+template <std::size_t i>
+PyObject* Scalar(PyObject* const* args, Py_ssize_t count, PyObject* kwnames) {
+  constexpr const F::Function& f = F::kAll[i];
+  return Run([&]() -> PyObject* {
+    const auto a = Parse<i>(args, count, kwnames);
+    // Left out, a text is an empty one of the subject's kind.
     static PyObject* const empty_str = PyUnicode_FromStringAndSize("", 0);
     static PyObject* const empty_bytes = PyBytes_FromStringAndSize("", 0);
-    if (a[2] == nullptr || a[2] == Py_None) a[2] = PyUnicode_Check(a[0]) ? empty_str : empty_bytes;
-    const Texts<3> t("translate", {a[0], a[1], a[2]}, {1, 2, 3});
-    if (t.Of() == Form::Bytes)
-      return BuildBytes("translate", t, [&](const Mumps::Storage& out) {
-        return Mumps::TranslateInto(out, t[0], t[1], t[2]);
-      });
-    return Build("translate", t, [&] {
-      return t.Characters() ? Mumps::Utf8::Translate(t[0], t[1], t[2])
-                            : Mumps::Translate(t[0], t[1], t[2]);
-    });
-  });
-}
-
-template <bool Left>
-PyObject* Justify(const Parameters<2>& parameters, PyObject* const* args, Py_ssize_t count,
-                  PyObject* kwnames) {
-  const char* name = parameters.function;
-  return Run([&] {
-    const auto a = parameters.Parse(args, count, kwnames);
-    const Texts<1> t(name, {a[0]}, {1});
-    const std::int64_t width = Number(a[1], name, "width");
-    if (t.Of() == Form::Bytes)
-      return BuildBytes(name, t, [&](const Mumps::Storage& out) {
-        return Left ? Mumps::JustifyLInto(out, t[0], width) : Mumps::JustifyRInto(out, t[0], width);
-      });
-    return Build(name, t, [&] {
-      if constexpr (Left)
-        return t.Characters() ? Mumps::Utf8::JustifyL(t[0], width) : Mumps::JustifyL(t[0], width);
-      else
-        return t.Characters() ? Mumps::Utf8::JustifyR(t[0], width) : Mumps::JustifyR(t[0], width);
-    });
-  });
-}
-
-Parameters<2> justify_left_parameters{"justify_left", {"s", "width"}, 2};
-PyObject* JustifyLeft(PyObject*, PyObject* const* args, Py_ssize_t count, PyObject* kwnames) {
-  return Justify<true>(justify_left_parameters, args, count, kwnames);
-}
-
-Parameters<2> justify_right_parameters{"justify_right", {"s", "width"}, 2};
-PyObject* JustifyRight(PyObject*, PyObject* const* args, Py_ssize_t count, PyObject* kwnames) {
-  return Justify<false>(justify_right_parameters, args, count, kwnames);
-}
-
-// The pieces of one text in order, each made as the loop asks for it.
-class PieceIterator {
- public:
-  PieceIterator(py::handle s, py::handle delim)
-      : s_(py::reinterpret_borrow<py::object>(s)),
-        delim_(py::reinterpret_borrow<py::object>(delim)),
-        texts_(Read(s_, delim_)) {
-    if (texts_->Characters()) {
-      const Mumps::Utf8::PieceRange range((*texts_)[0], (*texts_)[1]);
-      char_at_ = range.begin();
-      char_end_ = range.end();
-    } else {
-      const Mumps::PieceRange range((*texts_)[0], (*texts_)[1]);
-      at_ = range.begin();
-      end_ = range.end();
+    PyObject* texts[F::kMostParameters] = {};
+    int places[F::kMostParameters] = {}, at[F::kMostParameters] = {}, n = 0;
+    bool given[F::kMostParameters] = {};
+    F::Arguments call;
+    for (int k = 0; k < f.count; ++k) {
+      PyObject* o = a[k];
+      if (F::IsText(f.parameters[k].role)) {
+        // None stands for a text left out only where one may be.
+        given[k] = o != nullptr && !(o == Py_None && f.parameters[k].left_out != F::Default::None);
+        if (!given[k]) o = PyUnicode_Check(a[f.subject]) ? empty_str : empty_bytes;
+        texts[n] = o;
+        places[n] = g_place[i][k];
+        at[n++] = k;
+      } else if (o != nullptr && o != Py_None) {
+        given[k] = true;
+        call.number[k] = Number(o, f.name, f.parameters[k].name);
+      }
     }
-  }
-
-  py::object Next() {
-    std::string_view piece;
-    if (texts_->Characters()) {
-      if (char_at_ == char_end_) throw py::stop_iteration();
-      piece = *char_at_++;
-    } else {
-      if (at_ == end_) throw py::stop_iteration();
-      piece = *at_++;
+    if (f.gives == F::Gives::Rows) {
+      auto* it = PyObject_New(PieceIterator, g_piece_iterator);
+      if (it == nullptr) throw Raised{};
+      it->texts = nullptr;
+      it->s = it->delim = nullptr;
+      new (&it->walk) Mumps::PieceCursor();
+      PyObject* self = reinterpret_cast<PyObject*>(it);
+      try {
+        it->texts = new Texts<2>(f.name, texts, places, n);
+      } catch (...) {
+        Py_DECREF(self);
+        throw;
+      }
+      Py_INCREF(it->s = texts[0]);
+      Py_INCREF(it->delim = texts[1]);
+      const int subject = f.subject == at[0] ? 0 : 1;
+      it->walk =
+          Mumps::PieceCursor(it->texts->Unit(), (*it->texts)[subject], (*it->texts)[1 - subject]);
+      return self;
     }
-    PyObject* o = nullptr;
+    const Texts<TextsOf(f)> t(f.name, texts, places, n);
+    for (int j = 0; j < n; ++j) call.text[at[j]] = t[j];
+    F::Complete(f, given, call);
+    if (f.gives == F::Gives::Text && t.Of() == Form::Bytes) return BuildBytes(f, t, call);
+    F::Result r;
     try {
-      o = Result(texts_->Of(), piece);
-    } catch (const Raised&) {
-      throw py::error_already_set();
+      Released(t.Size(), [&] { f.call(t.Unit(), call, nullptr, r); });
+    } catch (const Mumps::TooLong& e) {
+      Refused(f.name, e, t.Of());
     }
-    return py::reinterpret_steal<py::object>(o);
-  }
-
- private:
-  static std::unique_ptr<Texts<2>> Read(const py::object& s, const py::object& delim) {
-    try {
-      return std::make_unique<Texts<2>>("pieces", std::array<PyObject*, 2>{s.ptr(), delim.ptr()},
-                                        std::array<int, 2>{1, 2});
-    } catch (const Raised&) {
-      throw py::error_already_set();
+    if (f.gives == F::Gives::Number) {
+      PyObject* o = PyLong_FromLongLong(r.number);
+      if (o == nullptr) throw Raised{};
+      return o;
     }
-  }
-
-  py::object s_, delim_;  // kept alive while the views into them are in use
-  std::unique_ptr<Texts<2>> texts_;
-  Mumps::PieceRange::iterator at_, end_;
-  Mumps::Utf8::PieceRange::iterator char_at_, char_end_;
-};
-
-Parameters<2> pieces_parameters{"pieces", {"s", "delim"}, 2};
-PyObject* Pieces(PyObject*, PyObject* const* args, Py_ssize_t count, PyObject* kwnames) {
-  return Run([&] {
-    const auto a = pieces_parameters.Parse(args, count, kwnames);
-    return py::cast(new PieceIterator(a[0], a[1]), py::return_value_policy::take_ownership)
-        .release()
-        .ptr();
+    return Result(t.Of(), f.gives == F::Gives::View ? r.view : std::string_view(r.text));
   });
 }
 
@@ -583,21 +493,25 @@ bool IsMissing(PyObject* o) {
   return std::strcmp(Py_TYPE(o)->tp_name, "NAType") == 0;
 }
 
-// Where the subject is: position `at`, or the keyword s.
-Py_ssize_t Subject(Py_ssize_t count, PyObject* kwnames, Py_ssize_t at, PyObject* s) {
-  if (count > at) return at;
+// Where function i's subject is in a call: its place by position, or
+// among the keywords; -1 if not given.
+Py_ssize_t Subject(std::size_t i, Py_ssize_t count, PyObject* kwnames) {
+  const F::Function& f = F::kAll[i];
+  for (int p = 0; p < count; ++p)
+    if (g_parameter[i][count][p] == f.subject) return p;
   if (kwnames == nullptr) return -1;
   for (Py_ssize_t k = 0; k < PyTuple_GET_SIZE(kwnames); ++k) {
     PyObject* key = PyTuple_GET_ITEM(kwnames, k);
-    if (key == s || PyUnicode_Compare(key, s) == 0) return count + k;
+    if (key == g_names[i][f.subject] || PyUnicode_Compare(key, g_names[i][f.subject]) == 0)
+      return count + k;
   }
   return -1;
 }
 
-// What a function gives for each value: a text, an int, or the pieces (a
-// list for each value, where the function alone gives an iterator).
-enum class Gives { Text, Number, Pieces };
-constexpr const char* kGives[] = {"text", "number", "pieces"};
+// What the column's maker gives for each value (mumpsex._columns).
+const char* GivesName(F::Gives gives) {
+  return gives == F::Gives::Number ? "number" : gives == F::Gives::Rows ? "pieces" : "text";
+}
 
 // The failure at value i says where it was, as a note on the exception.
 void Noted(Py_ssize_t i) {
@@ -615,7 +529,7 @@ void Noted(Py_ssize_t i) {
 
 // The call made once for each value of the column in args[subject], in
 // this loop: a list of the results, a missing value kept as it was.
-PyObject* Over(Fast f, Gives gives, PyObject* const* args, Py_ssize_t count, PyObject* kwnames,
+PyObject* Over(Fast f, F::Gives gives, PyObject* const* args, Py_ssize_t count, PyObject* kwnames,
                Py_ssize_t subject, PyObject* values, bool& missing) {
   const Py_ssize_t all = count + (kwnames ? PyTuple_GET_SIZE(kwnames) : 0);
   std::array<PyObject*, 8> call{};
@@ -642,7 +556,7 @@ PyObject* Over(Fast f, Gives gives, PyObject* const* args, Py_ssize_t count, PyO
     } else {
       call[subject] = item;
       r = f(nullptr, call.data(), count, kwnames);
-      if (r != nullptr && gives == Gives::Pieces) {
+      if (r != nullptr && gives == F::Gives::Rows) {
         PyObject* iterator = r;
         r = PySequence_List(iterator);
         Py_DECREF(iterator);
@@ -659,9 +573,8 @@ PyObject* Over(Fast f, Gives gives, PyObject* const* args, Py_ssize_t count, PyO
 }
 
 // f over a column, or f itself on a text.
-PyObject* Columns(Fast f, Gives gives, Py_ssize_t at, PyObject* s_name, PyObject* const* args,
+PyObject* Columns(Fast f, F::Gives gives, Py_ssize_t subject, PyObject* const* args,
                   Py_ssize_t count, PyObject* kwnames) {
-  const Py_ssize_t subject = Subject(count, kwnames, at, s_name);
   if (subject < 0 || !IsColumn(args[subject])) return f(nullptr, args, count, kwnames);
   if (count + (kwnames ? PyTuple_GET_SIZE(kwnames) : 0) > 8)
     return f(nullptr, args, count, kwnames);  // too many: f says so
@@ -691,132 +604,120 @@ PyObject* Columns(Fast f, Gives gives, Py_ssize_t at, PyObject* s_name, PyObject
   PyObject* results = Over(f, gives, args, count, kwnames, subject, values, missing);
   PyObject* made = nullptr;
   if (results != nullptr) {
-    made = PyObject_CallFunction(make, "OsO", results, kGives[static_cast<int>(gives)],
-                                 missing ? Py_True : Py_False);
+    made =
+        PyObject_CallFunction(make, "OsO", results, GivesName(gives), missing ? Py_True : Py_False);
     Py_DECREF(results);
   }
   Py_DECREF(pair);
   return made;
 }
 
-PyObject* s_name = nullptr;  // "s", interned
-
-template <Fast F, Gives G, Py_ssize_t At = 0>
-PyObject* OrColumn(PyObject*, PyObject* const* args, Py_ssize_t count, PyObject* kwnames) {
-  return Columns(F, G, At, s_name, args, count, kwnames);
+// Function I on texts, and on a column of them.
+template <std::size_t I>
+PyObject* ScalarEntry(PyObject*, PyObject* const* args, Py_ssize_t count, PyObject* kwnames) {
+  return Scalar<I>(args, count, kwnames);
 }
 
-// OrColumn as the method table holds a fast call.
-template <Fast F, Gives G, Py_ssize_t At = 0>
-PyCFunction Method() {
-  return reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(OrColumn<F, G, At>));
+template <std::size_t I>
+PyObject* Entry(PyObject*, PyObject* const* args, Py_ssize_t count, PyObject* kwnames) {
+  const Py_ssize_t subject = Subject(I, count, kwnames);
+  if (subject < 0 || !IsColumn(args[subject])) return Scalar<I>(args, count, kwnames);
+  return Columns(ScalarEntry<I>, F::kAll[I].gives, subject, args, count, kwnames);
 }
+
+template <std::size_t... I>
+constexpr std::array<Fast, kFunctions> Entries(std::index_sequence<I...>) {
+  return {Entry<I>...};
+}
+constexpr std::array<Fast, kFunctions> kEntries = Entries(std::make_index_sequence<kFunctions>{});
 
 // ---- The module ----
+
+// "piece(s, delim, first=1, last=None)": a skipped parameter last, by keyword.
+std::string Signature(const F::Function& f) {
+  std::string out = std::string(f.name) + "(", skipped;
+  auto shown = [](const F::Parameter& p) {
+    std::string s = p.name;
+    if (p.left_out == F::Default::One) s += "=1";
+    if (p.left_out == F::Default::Previous || p.left_out == F::Default::Empty) s += "=None";
+    return s;
+  };
+  bool first = true;
+  for (int k = 0; k < f.count; ++k) {
+    const F::Parameter& p = f.parameters[k];
+    if (p.skipped) {
+      skipped += ", *, " + shown(p);
+      continue;
+    }
+    out += (first ? "" : ", ") + shown(p);
+    first = false;
+  }
+  return out + skipped + ")";
+}
+
+std::string g_docs[kFunctions];
+PyMethodDef g_methods[kFunctions + 1] = {};
+
+PyModuleDef g_module = {PyModuleDef_HEAD_INIT,
+                        "_mumpsex",
+                        "M's string functions ($PIECE and its setter, $LENGTH's piece count, "
+                        "$EXTRACT, $FIND, $TRANSLATE, $JUSTIFY) over bytes and str.",
+                        -1,
+                        g_methods,
+                        nullptr,
+                        nullptr,
+                        nullptr,
+                        nullptr};
 
 #define MUMPSEX_STRINGIZE(x) #x
 #define MUMPSEX_VERSION_TEXT(a, b, c) \
   MUMPSEX_STRINGIZE(a) "." MUMPSEX_STRINGIZE(b) "." MUMPSEX_STRINGIZE(c)
 
-PyMethodDef kFunctions[] = {
-    {"piece", Method<Piece, Gives::Text>(), METH_FASTCALL | METH_KEYWORDS,
-     "piece(s, delim, first=1, last=None)\n--\n\n"
-     "Pieces first to last (last defaults to first) of s cut by delim, with the delimiters\n"
-     "between them: M's $PIECE. '' when first is below 1, above last or beyond the last\n"
-     "piece; a last beyond the last piece stops there. A delimiter of several characters\n"
-     "is matched whole, left to right, without overlap; '' leaves s one piece.\n\n"
-     "  piece('ABC^DEF^GHI', '^', 2) == 'DEF'\n"
-     "  piece('ABC^DEF^GHI', '^', 2, 3) == 'DEF^GHI'\n"
-     "  piece('a^^^b', '^^', 2) == '^b'"},
-    {"piece_count", Method<PieceCount, Gives::Number>(), METH_FASTCALL | METH_KEYWORDS,
-     "piece_count(s, delim)\n--\n\n"
-     "How many pieces delim cuts s into: its occurrences plus one, never less than 1\n"
-     "(M's $LENGTH(s, delim)).\n\n"
-     "  piece_count('A^B^', '^') == 3;  piece_count('', '^') == 1"},
-    {"set_piece", Method<SetPiece, Gives::Text>(), METH_FASTCALL | METH_KEYWORDS,
-     "set_piece(s, delim, first, value, *, last=None)\n--\n\n"
-     "s with pieces first to last (last defaults to first) replaced by value: M's\n"
-     "SET $PIECE. By position, set_piece(s, delim, first, last, value) as M writes it.\n"
-     "A first beyond the last piece extends s with delimiters up to it. The pieces after\n"
-     "last follow value only when not empty, so setting the last piece but one of 'A^B^'\n"
-     "drops the final empty piece. A last below first is not corrected. ValueError when\n"
-     "the result would be longer than MAX_TEXT_LENGTH.\n\n"
-     "  set_piece('A^B^C', '^', 5, 'X') == 'A^B^C^^X'\n"
-     "  set_piece('A^B^C^D', '^', 2, 3, 'X') == 'A^X^D'\n"
-     "  set_piece('A^B^', '^', 2, 'X') == 'A^X'"},
-    {"extract", Method<Extract, Gives::Text>(), METH_FASTCALL | METH_KEYWORDS,
-     "extract(s, start=1, end=None)\n--\n\n"
-     "Characters start to end of s, 1-based and inclusive (end defaults to start): M's\n"
-     "$EXTRACT. A start below 1 counts as 1, an end past the end as the end; '' when end\n"
-     "is below start.\n\n"
-     "  extract('ABCDE', 2, 4) == 'BCD';  extract('ABCDE', -3, 2) == 'AB';\n"
-     "  extract('ABCDE') == 'A'"},
-    {"find", Method<Find, Gives::Number>(), METH_FASTCALL | METH_KEYWORDS,
-     "find(s, sub)\n--\n\n"
-     "The position just after the leftmost sub in s, 1-based: M's $FIND. 0 when sub does\n"
-     "not occur or either text is empty.\n\n"
-     "  find('ABCBC', 'BC') == 4;  find('ABC', '') == 0"},
-    {"translate", Method<Translate, Gives::Text>(), METH_FASTCALL | METH_KEYWORDS,
-     "translate(s, from_chars, to_chars=None)\n--\n\n"
-     "s with each character of from_chars, in order, replaced by the character at the same\n"
-     "place in to_chars, or deleted where to_chars is shorter or left out: M's\n"
-     "$TRANSLATE. Passes chain: a character one pass writes is replaced again by a later\n"
-     "pass for it; a repeated source character keeps its first replacement.\n\n"
-     "  translate('ABCA', 'A') == 'BC';  translate('AB', 'AB', 'BC') == 'CC'"},
-    {"justify_left", Method<JustifyLeft, Gives::Text>(), METH_FASTCALL | METH_KEYWORDS,
-     "justify_left(s, width)\n--\n\n"
-     "s padded with spaces on the left to width: width - len(s) spaces and s when width is\n"
-     "larger, s when equal, '' when smaller. ValueError past MAX_TEXT_LENGTH.\n\n"
-     "  justify_left('ABC', 5) == '  ABC';  justify_left('ABC', 2) == ''"},
-    {"justify_right", Method<JustifyRight, Gives::Text>(), METH_FASTCALL | METH_KEYWORDS,
-     "justify_right(s, width)\n--\n\n"
-     "s padded with spaces on the right by the piece setter's rule, set_piece(s, ' ',\n"
-     "width - len(s) + 1, ''), so spaces already in s count as delimiters. For s without\n"
-     "spaces: s and the spaces when width is larger, '' when equal, a space and s when one\n"
-     "less, '' below that.\n\n"
-     "  justify_right('ABC', 5) == 'ABC  ';  justify_right('ABC', 2) == ' ABC';\n"
-     "  justify_right('A B', 4) == 'A '"},
-    {"copy_text", Method<CopyText, Gives::Text>(), METH_FASTCALL | METH_KEYWORDS,
-     "copy_text(s, index, count)\n--\n\n"
-     "count characters of s from index, 1-based. An index below 1 counts as 1 without\n"
-     "shortening count; a count past the end stops there; '' past the end or for a count\n"
-     "of 0 or less.\n\n"
-     "  copy_text('ABCDE', 2, 3) == 'BCD';  copy_text('ABCDE', -3, 2) == 'AB'"},
-    {"pos_text", Method<PosText, Gives::Number, 1>(), METH_FASTCALL | METH_KEYWORDS,
-     "pos_text(sub, s)\n--\n\n"
-     "1-based position where the leftmost sub begins in s; 0 when absent or either text is\n"
-     "empty. The text looked for comes first.\n\n"
-     "  pos_text('BC', 'ABCBC') == 2"},
-    {"pieces", Method<Pieces, Gives::Pieces>(), METH_FASTCALL | METH_KEYWORDS,
-     "pieces(s, delim)\n--\n\n"
-     "An iterator over the pieces of s, from 1 to piece_count(s, delim), found as the loop\n"
-     "goes, in one pass over s.\n\n"
-     "  list(pieces('A^B^', '^')) == ['A', 'B', '']"},
-    {nullptr, nullptr, 0, nullptr},
-};
+// For mumpsex.pandas and the stubs: each function's name, parameters,
+// subject and what it gives.
+PyObject* Described() {
+  PyObject* all = PyTuple_New(kFunctions);
+  if (all == nullptr) return nullptr;
+  for (std::size_t i = 0; i < kFunctions; ++i) {
+    const F::Function& f = F::kAll[i];
+    PyObject* names = PyTuple_New(f.count);
+    if (names == nullptr) return Py_DECREF(all), nullptr;
+    for (int k = 0; k < f.count; ++k) {
+      Py_INCREF(g_names[i][k]);
+      PyTuple_SET_ITEM(names, k, g_names[i][k]);
+    }
+    PyObject* row = Py_BuildValue("(sNisss)", f.name, names, f.subject, GivesName(f.gives),
+                                  Signature(f).c_str() + std::strlen(f.name), f.summary);
+    if (row == nullptr) return Py_DECREF(all), nullptr;
+    PyTuple_SET_ITEM(all, i, row);
+  }
+  return all;
+}
 
 }  // namespace
 
-PYBIND11_MODULE(_mumpsex, m) {
-  m.doc() =
-      "M's string functions ($PIECE and its setter, $LENGTH's piece count, $EXTRACT, $FIND, "
-      "$TRANSLATE, $JUSTIFY) over bytes and str.";
-  m.attr("MAX_TEXT_LENGTH") = Mumps::MaxTextLength;
-  m.attr("__version__") =
-      MUMPSEX_VERSION_TEXT(MUMPS_VERSION_MAJOR, MUMPS_VERSION_MINOR, MUMPS_VERSION_PATCH);
-  if (!piece_parameters.Intern() || !piece_count_parameters.Intern() ||
-      !set_piece_parameters.Intern() || !extract_parameters.Intern() ||
-      !copy_text_parameters.Intern() || !find_parameters.Intern() ||
-      !pos_text_parameters.Intern() || !translate_parameters.Intern() ||
-      !justify_left_parameters.Intern() || !justify_right_parameters.Intern() ||
-      !pieces_parameters.Intern() || (s_name = PyUnicode_InternFromString("s")) == nullptr)
-    throw py::error_already_set();
-  py::class_<PieceIterator>(m, "PieceIterator", "The pieces of one text, in order.")
-      .def("__iter__", [](py::object self) { return self; })
-      .def("__next__", &PieceIterator::Next);
-  for (PyMethodDef* def = kFunctions; def->ml_name != nullptr; ++def) {
-    PyObject* function = PyCFunction_NewEx(def, nullptr, m.attr("__name__").ptr());
-    if (function == nullptr) throw py::error_already_set();
-    m.add_object(def->ml_name, py::reinterpret_steal<py::object>(function));
+PyMODINIT_FUNC PyInit__mumpsex() {
+  if (!Intern()) return nullptr;
+  for (std::size_t i = 0; i < kFunctions; ++i) {
+    const F::Function& f = F::kAll[i];
+    g_docs[i] = Signature(f) + "\n--\n\n" + f.summary + "\n\n" + f.doc;
+    g_methods[i] = {f.name,
+                    reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(kEntries[i])),
+                    METH_FASTCALL | METH_KEYWORDS, g_docs[i].c_str()};
   }
+  if (g_piece_iterator == nullptr && (g_piece_iterator = MakePieceIterator()) == nullptr)
+    return nullptr;
+  PyObject* m = PyModule_Create(&g_module);
+  if (m == nullptr) return nullptr;
+  Py_INCREF(g_piece_iterator);
+  if (PyModule_AddObject(m, "PieceIterator", reinterpret_cast<PyObject*>(g_piece_iterator)) < 0 ||
+      PyModule_AddIntConstant(m, "MAX_TEXT_LENGTH", static_cast<long>(Mumps::MaxTextLength)) < 0 ||
+      PyModule_AddStringConstant(m, "__version__",
+                                 MUMPSEX_VERSION_TEXT(MUMPS_VERSION_MAJOR, MUMPS_VERSION_MINOR,
+                                                      MUMPS_VERSION_PATCH)) < 0 ||
+      PyModule_AddObject(m, "__functions__", Described()) < 0) {
+    Py_DECREF(m);
+    return nullptr;
+  }
+  return m;
 }

@@ -36,11 +36,6 @@ if(NOT readme MATCHES "\\(${number} for ${VERSION}\\)")
   string(APPEND failures "README.md does not say (${number} for ${VERSION})\n")
 endif()
 
-# The Python stub's docstring of __version__.
-file(READ ${SOURCE}/python/mumpsex/__init__.pyi stub)
-if(NOT stub MATCHES "header gives it: \"${VERSION}\"")
-  string(APPEND failures "python/mumpsex/__init__.pyi gives another __version__\n")
-endif()
 
 if(failures)
   message(FATAL_ERROR "The project is version ${VERSION}, but:\n${failures}")

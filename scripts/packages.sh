@@ -32,7 +32,7 @@ declare -A package_use=(
   [xdotool]="the check with the real screen reader (keys through XTest)"
   [fonts-urw-base35]="the drawing test (a symbol font)"
   [libsqlite3-dev]="the SQLite extension (sqlite3ext.h)" [sqlite3]="the SQLite extension's test (the shell)"
-  [python3-dev]="the Python module" [pybind11-dev]="the Python module"
+  [python3-dev]="the Python module"
   [python3-pytest]="the Python module's tests" [mypy]="checking the Python module's type stubs"
   [dh-python]="making the Python module's package"
   [python3-pandas]="the Python module's columns and its pandas accessor"
@@ -61,6 +61,6 @@ test_packages=("${window_packages[@]}" qt6-base-private-dev libgtest-dev libbenc
   pkgconf desktop-file-utils appstream dpkg-dev build-essential debhelper file devscripts git
   xvfb xauth dbus-daemon at-spi2-core python3-pyatspi orca speech-dispatcher openbox xdotool
   lintian fonts-urw-base35
-  libsqlite3-dev sqlite3 python3-dev pybind11-dev python3-pytest mypy dh-python
+  libsqlite3-dev sqlite3 python3-dev python3-pytest mypy dh-python
   python3-pandas python3-dask python3-distributed postgresql-server-dev-all postgresql
   "${cross_packages[@]}")

@@ -83,12 +83,12 @@ std::string Json() {
       const F::Parameter& p = f.parameters[k];
       out += std::string(k ? ", " : "") + "{\"name\": " + Quoted(p.name) + ", \"role\": \"" +
              RoleName(p.role) + "\", \"default\": \"" + DefaultName(p.left_out) +
-             "\", \"what\": " + Quoted(p.what) + ", \"skipped\": " + (p.skipped ? "true" : "false") +
-             "}";
+             "\", \"what\": " + Quoted(p.what) +
+             ", \"skipped\": " + (p.skipped ? "true" : "false") + "}";
     }
     out += "],\n   \"required\": " + std::to_string(f.required) +
-           ", \"subject\": " + std::to_string(f.subject) + ", \"gives\": \"" +
-           GivesName(f.gives) + "\", \"limited\": " + (f.limited ? "true" : "false") + "}";
+           ", \"subject\": " + std::to_string(f.subject) + ", \"gives\": \"" + GivesName(f.gives) +
+           "\", \"limited\": " + (f.limited ? "true" : "false") + "}";
   }
   out += "\n]}\n";
   return out;

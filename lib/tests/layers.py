@@ -19,6 +19,8 @@ LAYERS = [
     ("the interface", lambda p: p in ("include/mumpsex/Mumps.h", "include/mumpsex/Utf8.h",
                                       "include/mumpsex/Functions.h")),
     ("the functions", lambda p: p.startswith("src/") and "/" not in p[len("src/"):]),
+    # A program over the interface alone, as a user's is.
+    ("the description's writer", lambda p: p.startswith("describe/")),
 ]
 
 

@@ -24,15 +24,16 @@ back), a NumPy array of str, bytes or objects (an array of its shape back),
 or a pandas Series or Index (one back, with its index and name). The loop
 runs in C++; a missing value (None, NaN, pandas.NA) stays missing, and an
 error notes which value it came from. import mumpsex.pandas adds the
-accessor .m to every Series: series.m.piece("^", 2).
+accessor .m to every Series and Index: series.m.piece("^", 2).
 
     >>> mumpsex.piece(["A^B", None, "C^D"], "^", 2)
     ['B', None, 'D']
 """
-from ._mumpsex import (MAX_TEXT_LENGTH, PieceIterator, __version__, copy_text, extract, find,
-                       justify_left, justify_right, piece, piece_count, pieces, pos_text,
-                       set_piece, translate)
+from . import _mumpsex
+from ._mumpsex import MAX_TEXT_LENGTH, PieceIterator, __version__
 
-__all__ = ["MAX_TEXT_LENGTH", "PieceIterator", "__version__", "copy_text", "extract", "find",
-           "justify_left", "justify_right", "piece", "piece_count", "pieces", "pos_text",
-           "set_piece", "translate"]
+# Every function of the extension module, by the names its description gives.
+globals().update({name: getattr(_mumpsex, name) for name, *_ in _mumpsex.__functions__})
+
+__all__ = ["MAX_TEXT_LENGTH", "PieceIterator", "__version__",
+           *sorted(name for name, *_ in _mumpsex.__functions__)]

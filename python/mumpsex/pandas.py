@@ -1,71 +1,55 @@
-"""The library's functions on a pandas Series, as `.m`: imported, it
-registers the accessor.
+"""The library's functions on a pandas Series or Index, as `.m`: imported,
+it registers the accessor.
 
     >>> import pandas, mumpsex.pandas
     >>> pandas.Series(["A^B^C", None]).m.piece("^", 2).tolist()
     ['B', None]
 
-Each method is the module function of the same name with the Series as its
+Each method is the module function of the same name with the column as its
 text (the second argument of pos_text), looped over in C++; missing values
-(None, NaN, pandas.NA) stay missing, and the result keeps the Series' index
-and name.
+(None, NaN, pandas.NA) stay missing, a value that is not a text of the
+column's kind becomes missing as in pandas' own str methods, and the result
+keeps the column's index and name. The methods are made from the module's
+description of its functions.
 """
 import importlib
-from typing import Any, Optional
+import inspect
+from typing import Any, Callable
 
 import mumpsex
+# The description of the functions, as the extension module gives it.
+_mumpsex = importlib.import_module("mumpsex._mumpsex")
 
 # By name: pandas has no types of its own for a checker to read.
 pandas = importlib.import_module("pandas")
 
 
-@pandas.api.extensions.register_series_accessor("m")
+def _method(name: str, subject: int) -> Callable[..., Any]:
+    """The accessor's method for the module function `name`, whose subject
+    is its argument at `subject`."""
+    function = getattr(mumpsex, name)
+
+    def call(self: Any, *args: Any, **kwargs: Any) -> Any:
+        return function(*args[:subject], self._s, *args[subject:], **kwargs)
+
+    signature = inspect.signature(function)
+    kept = [p for i, p in enumerate(signature.parameters.values()) if i != subject]
+    self = inspect.Parameter("self", inspect.Parameter.POSITIONAL_OR_KEYWORD)
+    call.__signature__ = signature.replace(parameters=[self] + kept)  # type: ignore[attr-defined]
+    call.__name__ = call.__qualname__ = name
+    call.__doc__ = f"mumpsex.{name} for each value.\n\n{function.__doc__}"
+    return call
+
+
 class MAccessor:
-    """M's string functions over the values of a Series."""
+    """M's string functions over the values of a Series or an Index."""
 
-    def __init__(self, series: Any) -> None:
-        self._s = series
+    def __init__(self, column: Any) -> None:
+        self._s = column
 
-    def piece(self, delim: Any, first: int = 1, last: Optional[int] = None) -> Any:
-        """mumpsex.piece for each value: pieces first to last."""
-        return mumpsex.piece(self._s, delim, first, last)
 
-    def piece_count(self, delim: Any) -> Any:
-        """mumpsex.piece_count for each value."""
-        return mumpsex.piece_count(self._s, delim)
+for _name, _parameters, _subject, *_ in _mumpsex.__functions__:
+    setattr(MAccessor, _name, _method(_name, _subject))
 
-    def set_piece(self, delim: Any, first: int, value: Any, *, last: Optional[int] = None) -> Any:
-        """mumpsex.set_piece for each value."""
-        return mumpsex.set_piece(self._s, delim, first, value, last=last)
-
-    def extract(self, start: int = 1, end: Optional[int] = None) -> Any:
-        """mumpsex.extract for each value."""
-        return mumpsex.extract(self._s, start, end)
-
-    def find(self, sub: Any) -> Any:
-        """mumpsex.find for each value."""
-        return mumpsex.find(self._s, sub)
-
-    def translate(self, from_chars: Any, to_chars: Any = None) -> Any:
-        """mumpsex.translate for each value."""
-        return mumpsex.translate(self._s, from_chars, to_chars)
-
-    def justify_left(self, width: int) -> Any:
-        """mumpsex.justify_left for each value."""
-        return mumpsex.justify_left(self._s, width)
-
-    def justify_right(self, width: int) -> Any:
-        """mumpsex.justify_right for each value."""
-        return mumpsex.justify_right(self._s, width)
-
-    def copy_text(self, index: int, count: int) -> Any:
-        """mumpsex.copy_text for each value."""
-        return mumpsex.copy_text(self._s, index, count)
-
-    def pos_text(self, sub: Any) -> Any:
-        """mumpsex.pos_text(sub, value) for each value."""
-        return mumpsex.pos_text(sub, self._s)
-
-    def pieces(self, delim: Any) -> Any:
-        """mumpsex.pieces for each value: a list of its pieces."""
-        return mumpsex.pieces(self._s, delim)
+pandas.api.extensions.register_series_accessor("m")(MAccessor)
+pandas.api.extensions.register_index_accessor("m")(MAccessor)

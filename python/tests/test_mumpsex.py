@@ -150,12 +150,13 @@ def test_buffers_are_read_in_place():
     # A refusal counts what the text counts: a str of one byte a character
     # in characters, any other str in bytes of its UTF-8, bytes in bytes.
     (lambda: mumpsex.set_piece("", "^", 2**62, "X"), ValueError,
-     "set_piece(): a result of 4611686018427387904 characters is longer than MAX_TEXT_LENGTH"),
+     "set_piece(): a result of 4611686018427387904 characters is longer than the limit of "
+     "2147483647 characters (MAX_TEXT_LENGTH)"),
     (lambda: mumpsex.justify_left("", 2**31), ValueError,
      "justify_left(): a result of 2147483648 characters"),
     (lambda: mumpsex.justify_left("日", 2**31 - 2), ValueError,
-     "justify_left(): a result of 2147483648 bytes of UTF-8 is longer than MAX_TEXT_LENGTH "
-     "(2147483647)"),
+     "justify_left(): a result of 2147483648 bytes of UTF-8 is longer than the limit of "
+     "2147483647 bytes of UTF-8 (MAX_TEXT_LENGTH)"),
     (lambda: mumpsex.justify_right(b"A", 2**31), ValueError,
      "justify_right(): a result of 2147483648 bytes is longer"),
     (lambda: mumpsex.piece("A"), TypeError, "piece() missing required argument 'delim' (pos 2)"),

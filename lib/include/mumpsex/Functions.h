@@ -372,9 +372,9 @@ inline constexpr Function kAll[] = {
      false,
      call::Find},
     {"translate",
-     "s with each character of from_chars replaced by the one at its place in to_chars:\n"
-     "M's $TRANSLATE.",
-     "A character of from_chars with none in to_chars (shorter, or left out) is deleted.\n"
+     "s with each character of from_chars replaced by the one at its place in to_chars.",
+     "M's $TRANSLATE. A character of from_chars with none in to_chars (shorter, or left out) is "
+     "deleted.\n"
      "Passes chain, in the order of from_chars: a character one pass writes is replaced\n"
      "again by a later pass for it; a repeated source character keeps its first\n"
      "replacement.\n\n"
