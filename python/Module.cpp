@@ -262,6 +262,7 @@ std::array<PyObject*, F::kMostParameters> Parse(PyObject* const* args, Py_ssize_
     Raise(PyExc_TypeError, std::string(f.name) + "() takes at most " + std::to_string(f.count) +
                                " positional arguments (" + std::to_string(count) + " given)");
   for (int p = 0; p < given; ++p) out[g_parameter[i][given][p]] = args[p];
+  if (kwnames == nullptr && given >= f.count) return out;
   if (kwnames != nullptr) {
     const Py_ssize_t keywords = PyTuple_GET_SIZE(kwnames);
     for (Py_ssize_t k = 0; k < keywords; ++k) {
@@ -618,8 +619,22 @@ PyObject* ScalarEntry(PyObject*, PyObject* const* args, Py_ssize_t count, PyObje
   return Scalar<I>(args, count, kwnames);
 }
 
+// Whether no parameter before the subject may be skipped: then a subject
+// given by position is at its own place.
+constexpr bool SubjectInPlace(const F::Function& f) {
+  for (int k = 0; k < f.subject; ++k)
+    if (f.parameters[k].skipped) return false;
+  return true;
+}
+
 template <std::size_t I>
 PyObject* Entry(PyObject*, PyObject* const* args, Py_ssize_t count, PyObject* kwnames) {
+  constexpr const F::Function& f = F::kAll[I];
+  // Most calls give a str or bytes subject by position: no column to look for.
+  if constexpr (SubjectInPlace(f))
+    if (count > f.subject &&
+        (PyUnicode_CheckExact(args[f.subject]) || PyBytes_CheckExact(args[f.subject])))
+      return Scalar<I>(args, count, kwnames);
   const Py_ssize_t subject = Subject(I, count, kwnames);
   if (subject < 0 || !IsColumn(args[subject])) return Scalar<I>(args, count, kwnames);
   return Columns(ScalarEntry<I>, F::kAll[I].gives, subject, args, count, kwnames);
