@@ -128,18 +128,41 @@ def signatures(arguments, subject):
 
 
 def functions():
-    """Each CREATE FUNCTION of this version, by its signature."""
-    made = {}
+    """Each CREATE FUNCTION of this version, by its signature. The C
+    functions take texts of the call's own type (text, or bytea) and bigint
+    numbers, as 1.2.0's did, or double precision; every other signature is
+    an SQL function that casts its arguments to those and calls the C one.
+    PostgreSQL inlines it where it plans a query or an index, so that
+    piece(rec, '^', 2), an integer, is the same expression as the bigint
+    one an index was made on, and costs nothing at run time."""
+    made, wrappers = {}, {}
     for name, entry, forms, subject, result in FUNCTIONS:
         for arguments in forms:
             for types, family in signatures(arguments, subject):
                 shown = ", ".join("character varying" if t == "varchar" else t for t in types)
                 returns = result.replace("%", family)
                 rows = " ROWS 10" if returns.startswith("TABLE") else ""
-                made[(name, tuple(types))] = (
+                numbers = [t for t, a in zip(types, arguments) if a == "n"]
+                texts = [t for t, a in zip(types, arguments) if a == "t"]
+                canonical = all(t == family for t in texts)
+                if rows or "double precision" in numbers or (
+                        canonical and all(t == "bigint" for t in numbers)):
+                    made[(name, tuple(types))] = (
+                        f"CREATE FUNCTION @extschema@.{name}({shown}) RETURNS {returns}\n"
+                        f"  AS 'MODULE_PATHNAME', 'mumpsex_{entry}_{family}'\n"
+                        f"  LANGUAGE C IMMUTABLE STRICT PARALLEL SAFE{rows};\n")
+                    continue
+                cast = []
+                for i, (t, a) in enumerate(zip(types, arguments), 1):
+                    wanted = "bigint" if a == "n" else family
+                    real = {"bigint": "int8"}.get(wanted, wanted)
+                    cast.append(f"${i}" if t == wanted else f"${i}::pg_catalog.{real}")
+                wrappers[(name, tuple(types))] = (
                     f"CREATE FUNCTION @extschema@.{name}({shown}) RETURNS {returns}\n"
-                    f"  AS 'MODULE_PATHNAME', 'mumpsex_{entry}_{family}'\n"
-                    f"  LANGUAGE C IMMUTABLE STRICT PARALLEL SAFE{rows};\n")
+                    f"  LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE\n"
+                    f"  RETURN @extschema@.{name}({', '.join(cast)});\n")
+    # The SQL ones after the C ones they call, which they name when made.
+    made.update(wrappers)
     return made
 
 
@@ -163,7 +186,8 @@ def upgrade(old_script):
     out = [HEADER.replace("parallel plans.", f"parallel plans. From {old_version} to {VERSION}."),
            f'\\echo Use "ALTER EXTENSION mumpsex UPDATE TO \'{VERSION}\'" to load this file. '
            "\\quit\n\n", CHECK, "\n"]
-    renamed = {(RENAMED.get(name, name), types) for name, types in old}
+    new_names = {was: new for new, was in RENAMED.items()}
+    renamed = {(new_names.get(name, name), types) for name, types in old}
     for name, types in sorted(old):
         new = next((n for n, was in RENAMED.items() if was == name), None)
         if new:

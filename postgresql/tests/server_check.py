@@ -144,7 +144,9 @@ with Server(options.pg_config, options.module, extension_files,
         if not ok:
             failures.append(f"{sql}\n    wanted: error {state} naming {name}\n    got: {out!r} {err!r}")
     # Just under the limit, a result is made: 1 GB less the header, less a byte.
-    out, err = query("SELECT length(mumpsex.justify_left('A'::bytea, 1073741818));")
+    # (A bigint: an integer literal's SQL function, evaluated whole where its
+    # arguments are constants, adds a row's header past the limit.)
+    out, err = query("SELECT length(mumpsex.justify_left('A'::bytea, 1073741818::bigint));")
     expect("justify_left to 1073741818 bytes", (out, err), ("1073741818", ""))
     print(f"NULLs, errors and limits: {len(checks) + len(refusals) + 1} statements")
 
