@@ -46,6 +46,13 @@ extern "C" {
 #include "utils/tuplestore.h"
 
 PG_MODULE_MAGIC;
+PGDLLEXPORT void _PG_init(void);
+}
+
+// A long call asks, between parts of its result, whether an interrupt (a
+// cancel, a statement timeout) waits, and stops if one does.
+void _PG_init(void) {
+  Mumps::SetStopCheck([]() -> bool { return InterruptPending; });
 }
 
 namespace {
@@ -57,7 +64,7 @@ constexpr std::int64_t kLimit = static_cast<std::int64_t>(MaxAllocSize) - VARHDR
 // an argument, a number, a value already written in PostgreSQL's memory, or
 // an error to raise.
 struct Outcome {
-  enum class Kind { View, Number, Made, TooLong, NoMemory, Encoding } kind = Kind::View;
+  enum class Kind { View, Number, Made, TooLong, NoMemory, Encoding, Stopped } kind = Kind::View;
   std::string_view view;
   std::int64_t number = 0;
   struct varlena* made = nullptr;
@@ -82,7 +89,14 @@ std::string_view Bytes(const struct varlena* value) {
 // memory is short; PostgreSQL's own error then follows, outside the call.
 struct Room {
   struct varlena* value = nullptr;
-  bool short_of_memory = false;
+  bool short_of_memory = false, kept = false;
+  Room() = default;
+  Room(const Room&) = delete;
+  Room& operator=(const Room&) = delete;
+  // A result stopped half made goes at once: it may be a gigabyte.
+  ~Room() {
+    if (value != nullptr && !kept) pfree(value);
+  }
   static char* Make(void* owner, std::size_t n) {
     auto* room = static_cast<Room*>(owner);
     void* p = palloc_extended(VARHDRSZ + n, MCXT_ALLOC_HUGE | MCXT_ALLOC_NO_OOM);
@@ -106,6 +120,8 @@ Outcome Run(Body body) {
     const std::size_t n = std::min(words.size(), sizeof out.refusal - 1);
     std::memcpy(out.refusal, words.data(), n);
     out.refusal[n] = '\0';
+  } catch (const Mumps::Stopped&) {
+    out.kind = Outcome::Kind::Stopped;
   } catch (const std::bad_alloc&) {
     out.kind = Outcome::Kind::NoMemory;
   }
@@ -145,6 +161,7 @@ Datum Finish(FunctionCallInfo fcinfo, const Outcome& out) {
                       errhint("Pass bytea to count bytes.")));
       break;
     case Outcome::Kind::NoMemory:
+    case Outcome::Kind::Stopped:  // handled by the caller, which tries again
       break;
   }
   ereport(ERROR, (errcode(ERRCODE_OUT_OF_MEMORY), errmsg("%s(): out of memory", Name(fcinfo))));
@@ -221,6 +238,7 @@ void Made(Outcome& out, Room& room, std::size_t length) {
   }
   out.kind = Outcome::Kind::Made;
   out.made = room.value;
+  room.kept = true;
   out.number = static_cast<std::int64_t>(length);
 }
 
@@ -245,21 +263,27 @@ Datum Scalar(FunctionCallInfo fcinfo, bool bytea, const F::Function& f) {
   a.limit = kLimit;
   const Mumps::Unit counted =
       unit == Unit::Characters ? Mumps::Unit::Characters : Mumps::Unit::Bytes;
-  return Finish(fcinfo, Run([&](Outcome& out) {
-                  Room room;
-                  const Mumps::Storage storage = room.storage();
-                  F::Result r;
-                  f.call(counted, a, f.gives == F::Gives::Text ? &storage : nullptr, r);
-                  if (f.gives == F::Gives::Number) {
-                    out.kind = Outcome::Kind::Number;
-                    out.number = r.number;
-                  } else if (f.gives == F::Gives::View) {
-                    out.kind = Outcome::Kind::View;
-                    out.view = r.view;
-                  } else {
-                    Made(out, room, r.length);
-                  }
-                }));
+  for (;;) {
+    const Outcome outcome = Run([&](Outcome& out) {
+      Room room;
+      const Mumps::Storage storage = room.storage();
+      F::Result r;
+      f.call(counted, a, f.gives == F::Gives::Text ? &storage : nullptr, r);
+      if (f.gives == F::Gives::Number) {
+        out.kind = Outcome::Kind::Number;
+        out.number = r.number;
+      } else if (f.gives == F::Gives::View) {
+        out.kind = Outcome::Kind::View;
+        out.view = r.view;
+      } else {
+        Made(out, room, r.length);
+      }
+    });
+    // Stopped by an interrupt: PostgreSQL raises what it is for (a cancel,
+    // a timeout), or, for one that raises nothing, the call is made again.
+    if (outcome.kind != Outcome::Kind::Stopped) return Finish(fcinfo, outcome);
+    CHECK_FOR_INTERRUPTS();
+  }
 }
 
 // ---- pieces(s, d): a row (n, value) for each piece, numbered from 1 ----

@@ -71,10 +71,9 @@ MUMPS_ALWAYS_INLINE auto Padded(Make make, std::string_view S, const Padding& pa
     // g++ 12, which otherwise warns of a copy past any object's size.
     if (S.size() > MaxTextLength) return std::size_t{0};
     if (pad.before) {
-      std::memset(p, ' ', pad.spaces);
-      text::Put(p + pad.spaces, S);
+      text::PutLong(text::FillLong(p, ' ', pad.spaces), S);
     } else {
-      std::memset(text::Put(p, S), ' ', pad.spaces);
+      text::FillLong(text::PutLong(p, S), ' ', pad.spaces);
     }
     return pad.spaces + S.size();
   });
@@ -158,7 +157,7 @@ template <class Make>
                              PieceForWidth(Width, length), "", Limit);
       }
     }
-    std::memset(p + S.size(), ' ', pad.spaces);
+    text::FillLong(p + S.size(), ' ', pad.spaces);
     return pad.spaces + S.size();
   });
 }

@@ -43,10 +43,10 @@ template <class Make>
 auto BuildWith(Make make, const Plan& plan, std::string_view S, std::string_view Delim,
                std::string_view Value) {
   return make(static_cast<std::size_t>(plan.length), [&](char* p) {
-    char* at = Put(p, S.substr(0, plan.head));
-    at = text::Repeat(at, Delim, plan.delims);
-    if (plan.value) at = Put(at, Value);
-    if (plan.tail != text::npos) at = Put(Put(at, Delim), TailOf(plan, S, Delim.size()));
+    char* at = text::PutLong(p, S.substr(0, plan.head));
+    at = text::Repeat(at, Delim, plan.delims, true);
+    if (plan.value) at = text::PutLong(at, Value);
+    if (plan.tail != text::npos) at = text::PutLong(Put(at, Delim), TailOf(plan, S, Delim.size()));
     return static_cast<std::size_t>(at - p);
   });
 }

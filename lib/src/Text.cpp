@@ -3,6 +3,8 @@
 // characters.
 #include "Text.h"
 
+#include <atomic>
+
 #include "mumpsex/Utf8.h"
 
 namespace Mumps {
@@ -31,6 +33,9 @@ TooLong::TooLong(std::uint64_t length, std::uint64_t limit)
 
 TooLong::~TooLong() = default;
 
+Stopped::Stopped() : std::runtime_error("The call was stopped by its host.") {}
+Stopped::~Stopped() = default;
+
 namespace text {
 
 #if defined(__GNUC__)
@@ -40,16 +45,46 @@ void Refuse(std::uint64_t length, std::uint64_t allowed) {
   throw TooLong(length, allowed);
 }
 
-char* Repeat(char* p, std::string_view part, std::uint64_t times) {
+// The host's stop check (SetStopCheck).
+std::atomic<bool (*)()> stop_check{nullptr};
+
+void CheckStop() {
+  bool (*check)() = stop_check.load(std::memory_order_acquire);
+  if (check != nullptr && check()) throw Stopped();
+}
+
+char* PutLong(char* p, std::string_view part) {
+  for (std::size_t at = 0; at < part.size(); at += kStopEvery) {
+    if (at != 0) CheckStop();
+    const std::size_t n = std::min(kStopEvery, part.size() - at);
+    std::memcpy(p + at, part.data() + at, n);
+  }
+  return p + part.size();
+}
+
+char* FillLong(char* p, char c, std::size_t n) {
+  for (std::size_t at = 0; at < n; at += kStopEvery) {
+    if (at != 0) CheckStop();
+    std::memset(p + at, c, std::min(kStopEvery, n - at));
+  }
+  return p + n;
+}
+
+char* Repeat(char* p, std::string_view part, std::uint64_t times, bool stoppable) {
   if (part.empty() || times == 0) return p;
   const auto n = static_cast<std::size_t>(times);
   if (part.size() == 1) {
+    if (stoppable) return FillLong(p, part[0], n);
     std::memset(p, part[0], n);
     return p + n;
   }
   std::memcpy(p, part.data(), part.size());
   for (std::size_t done = 1; done < n;) {
-    const std::size_t more = std::min(done, n - done);
+    std::size_t more = std::min(done, n - done);
+    if (stoppable) {
+      if (done * part.size() >= kStopEvery) CheckStop();
+      more = std::min(more, std::max<std::size_t>(1, kStopEvery / part.size()));
+    }
     std::memcpy(p + done * part.size(), p, more * part.size());
     done += more;
   }
@@ -57,6 +92,10 @@ char* Repeat(char* p, std::string_view part, std::uint64_t times) {
 }
 
 }  // namespace text
+
+void SetStopCheck(bool (*Check)()) {
+  text::stop_check.store(Check, std::memory_order_release);
+}
 
 std::string CopyText(std::string_view S, std::int64_t Index, std::int64_t Count) {
   return text::Copy(CopyTextView(S, Index, Count));

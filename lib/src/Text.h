@@ -124,6 +124,18 @@ void Resize(std::string& S, std::size_t n, Edit edit) {
 #endif
 }
 
+// Long results are written in parts of this many bytes, the host's stop
+// check asked between them.
+inline constexpr std::size_t kStopEvery = std::size_t{4} << 20;
+
+// Throws Stopped when the host's check says so; out of line.
+void CheckStop();
+
+// Put and a fill of n bytes of c, in parts, asking the stop check
+// between them: for the results a function makes, never in place.
+char* PutLong(char* p, std::string_view part);
+char* FillLong(char* p, char c, std::size_t n);
+
 inline char* Put(char* p, std::string_view part) {
   if (!part.empty()) std::memcpy(p, part.data(), part.size());
   return p + part.size();
@@ -131,7 +143,8 @@ inline char* Put(char* p, std::string_view part) {
 
 // Writes `part` `times` times at p: one fill for a single character,
 // otherwise copies that double what is already written. Returns the end.
-char* Repeat(char* p, std::string_view part, std::uint64_t times);
+// Stoppable, it asks the stop check between parts of a long one.
+char* Repeat(char* p, std::string_view part, std::uint64_t times, bool stoppable = false);
 
 // A copy of a part of a text, refused past MaxTextLength.
 inline std::string Copy(std::string_view part) {

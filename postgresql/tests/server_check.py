@@ -150,6 +150,21 @@ with Server(options.pg_config, options.module, extension_files,
     expect("justify_left to 1073741818 bytes", (out, err), ("1073741818", ""))
     print(f"NULLs, errors and limits: {len(checks) + len(refusals) + 1} statements")
 
+    # ---- A long result answers a statement timeout, with nothing made ----
+    # The width from a table, so that the planner does not make the result
+    # itself (and copy it, which no cancel stops) before the statement runs.
+    started = time.monotonic()
+    out, err = query("\\set VERBOSITY verbose\nCREATE TEMP TABLE wide AS SELECT 1073741819::bigint w;\n"
+                     "SET statement_timeout = '150ms';\n"
+                     "SELECT octet_length(mumpsex.justify_left('x', w)) FROM wide;")
+    waited = time.monotonic() - started
+    if out or "57014" not in err or waited > 0.4:
+        failures.append(f"justify_left to 1 GB past a 150 ms timeout: wanted 57014 within "
+                        f"0.4 s, got {out!r} {err!r} after {waited:.2f} s")
+    out, err = query("SELECT length(mumpsex.justify_left('x', 10000000::bigint));")
+    expect("a long result after a timeout", (out, err), ("10000000", ""))
+    print(f"justify_left to 1 GB: stopped by a 150 ms timeout after {waited:.2f} s")
+
     # ---- Encodings: bytes in a single-byte database, none in another ----
     query("CREATE DATABASE latin1 ENCODING 'LATIN1' LC_COLLATE 'C' LC_CTYPE 'C' "
           "TEMPLATE template0; CREATE DATABASE eucjp ENCODING 'EUC_JP' LC_COLLATE 'C' "

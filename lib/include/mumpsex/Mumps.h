@@ -26,7 +26,7 @@
 
 // The library's version: MUMPS_VERSION is major * 10000 + minor * 100 + patch.
 #define MUMPS_VERSION_MAJOR 1
-#define MUMPS_VERSION_MINOR 2
+#define MUMPS_VERSION_MINOR 3
 #define MUMPS_VERSION_PATCH 0
 #define MUMPS_VERSION \
   (MUMPS_VERSION_MAJOR * 10000 + MUMPS_VERSION_MINOR * 100 + MUMPS_VERSION_PATCH)
@@ -74,6 +74,25 @@ class MUMPS_API TooLong : public std::length_error {
  private:
   std::uint64_t length_, limit_;
 };
+
+// A long call stopped by its host: see SetStopCheck.
+class MUMPS_API Stopped : public std::runtime_error {
+ public:
+  Stopped();
+  Stopped(const Stopped&) = default;
+  Stopped& operator=(const Stopped&) = default;
+  ~Stopped() override;
+};
+
+// For a host that must be able to stop a call (a database server asked to
+// cancel a query): a result longer than a few megabytes is written in
+// parts, and between parts the library asks Check, from the thread of the
+// call. When it answers true, the call throws Stopped, leaving the
+// caller's storage unwritten or to be thrown away (the in-place forms,
+// which would leave S half made, never ask). Null, the default, asks
+// nothing. Set once, before the calls; Check must not throw.
+//   Mumps::SetStopCheck([] { return InterruptPending != 0; });
+MUMPS_API void SetStopCheck(bool (*Check)());
 
 // Characters S[Index .. Index + Count - 1], 1-based. An Index below 1 counts
 // as 1 without shortening Count; a Count past the end is cut at the end; an
