@@ -291,6 +291,10 @@ std::array<PyObject*, F::kMostParameters> Parse(PyObject* const* args, Py_ssize_
   return out;
 }
 
+// Set while a column's arguments are checked: a call then stops once its
+// arguments are read, before the library does any work.
+thread_local bool g_checking_only = false;
+
 // ---- The pieces, one by one ----
 
 // The iterator pieces() gives: the texts held (a buffer stays exported) as
@@ -406,6 +410,11 @@ PyObject* Scalar(PyObject* const* args, Py_ssize_t count, PyObject* kwnames) {
         call.number[k] = Number(o, f.name, f.parameters[k].name);
       }
     }
+    if (g_checking_only) {
+      // Only the arguments were asked about: the texts' kinds too.
+      const Texts<TextsOf(f)> t(f.name, texts, places, n);
+      Py_RETURN_NONE;
+    }
     if (f.gives == F::Gives::Rows) {
       auto* it = PyObject_New(PieceIterator, g_piece_iterator);
       if (it == nullptr) throw Raised{};
@@ -487,11 +496,12 @@ bool IsColumn(PyObject* o) {
 }
 
 // A missing value, as Python, NumPy and pandas write one: None, a NaN
-// (float or NumPy's), pandas.NA. It stays as it is in the result.
+// (float or NumPy's), pandas.NA, pandas.NaT. It stays as it is in the result.
 bool IsMissing(PyObject* o) {
   if (o == Py_None) return true;
   if (PyFloat_Check(o)) return std::isnan(PyFloat_AS_DOUBLE(o));
-  return std::strcmp(Py_TYPE(o)->tp_name, "NAType") == 0;
+  const char* type = Py_TYPE(o)->tp_name;
+  return std::strcmp(type, "NAType") == 0 || std::strcmp(type, "NaTType") == 0;
 }
 
 // Where function i's subject is in a call: its place by position, or
@@ -545,6 +555,24 @@ PyObject* Over(Fast f, F::Gives gives, PyObject* const* args, Py_ssize_t count, 
   if (held.tuple == nullptr) return nullptr;
   const Py_ssize_t n = PyTuple_GET_SIZE(held.tuple);
   PyObject** items = PySequence_Fast_ITEMS(held.tuple);
+  // The arguments are checked once, before any value and on an empty
+  // column too: the call on an empty text of the values' kind.
+  {
+    static PyObject* const empty_str = PyUnicode_FromStringAndSize("", 0);
+    static PyObject* const empty_bytes = PyBytes_FromStringAndSize("", 0);
+    PyObject* probe = empty_str;
+    for (Py_ssize_t i = 0; i < n; ++i)
+      if (!IsMissing(items[i])) {
+        if (!PyUnicode_Check(items[i]) && PyObject_CheckBuffer(items[i])) probe = empty_bytes;
+        break;
+      }
+    call[subject] = probe;
+    g_checking_only = true;
+    PyObject* r = f(nullptr, call.data(), count, kwnames);
+    g_checking_only = false;
+    if (r == nullptr) return nullptr;
+    Py_DECREF(r);
+  }
   PyObject* out = PyList_New(n);
   if (out == nullptr) return nullptr;
   for (Py_ssize_t i = 0; i < n; ++i) {

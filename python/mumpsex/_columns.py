@@ -36,16 +36,30 @@ def _numpy(column: Any) -> Tuple[List[Any], Make]:
 
 
 def _dtype(source: Any, gives: str, missing: bool) -> Any:
-    """As pandas' own str methods give them: numbers int64, or with missing
-    values float64 (NaN) from object and Int64 (NA) from string; texts in
+    """As pandas' own str methods give them: numbers Int64 from a string
+    column, else int64, or float64 (NaN) where a value is missing; texts in
     the column's own string dtype, or object."""
     # By name: pandas has no types of its own for a checker to read.
     pandas = importlib.import_module("pandas")
 
     strings = isinstance(source, pandas.StringDtype)
     if gives == "number":
-        return ("Int64" if strings else "float64") if missing else "int64"
+        return "Int64" if strings else "float64" if missing else "int64"
     return source if gives == "text" and strings else object
+
+
+def _texts_only(values: List[Any], pandas: Any) -> List[Any]:
+    """The values, each one that is neither missing nor a text of the
+    column's kind (a str among strs, else bytes) made NaN, as pandas' str
+    methods make it."""
+    kind: Any = str if any(isinstance(v, str) for v in values) else bytes
+    nan = float("nan")
+
+    def kept(v: Any) -> bool:
+        return (isinstance(v, kind) or v is None or v is pandas.NA or v is pandas.NaT
+                or (isinstance(v, float) and v != v))
+
+    return [v if kept(v) else nan for v in values]
 
 
 def _pandas(column: Any) -> Tuple[List[Any], Make]:
@@ -58,9 +72,29 @@ def _pandas(column: Any) -> Tuple[List[Any], Make]:
         kind, where = pandas.Index, {}
     else:
         raise TypeError(f"a pandas column is a Series or an Index, not {type(column).__name__}")
+    dtype = column.dtype
+    codes = None
+    if isinstance(dtype, pandas.CategoricalDtype):
+        # Once for each category, then each value takes its category's.
+        codes = column.cat.codes.tolist() if kind is pandas.Series else column.codes.tolist()
+        values = _texts_only(dtype.categories.tolist(), pandas)
+        dtype = dtype.categories.dtype
+    else:
+        values = _texts_only(column.tolist(), pandas)
 
     def make(results: List[Any], gives: str, missing: bool) -> Any:
-        return kind(results, name=column.name, dtype=_dtype(column.dtype, gives, missing),
-                    **where)
+        if codes is not None:
+            results = [results[c] if c >= 0 else float("nan") for c in codes]
+            missing = missing or -1 in codes
+        dtype_made = _dtype(dtype, gives, missing)
+        if dtype_made == "float64" and any(r is pandas.NA or r is pandas.NaT for r in results):
+            # pandas keeps NA and NaT, and so an object column, as its own do.
+            dtype_made = object
+        elif gives == "number" and missing:
+            # Whatever stood for a missing value (None, NaN, NA, NaT), the
+            # dtype's own.
+            gap = float("nan") if dtype_made == "float64" else pandas.NA
+            results = [r if isinstance(r, int) else gap for r in results]
+        return kind(results, name=column.name, dtype=dtype_made, **where)
 
-    return column.tolist(), make
+    return values, make

@@ -117,8 +117,9 @@ def test_a_failure_says_which_value():
     with pytest.raises(TypeError, match="must be str, bytes") as raised:
         mumpsex.piece(["A^B", 5], "^")
     assert raised.value.__notes__ == ["at value 1 of the column"]
-    with pytest.raises(TypeError, match="not a mix"):
-        mumpsex.piece(pandas.Series(["A", b"B"]), "^")
+    # In pandas, as its str methods do, a value of another kind is missing.
+    mixed = mumpsex.piece(pandas.Series(["A", b"B", 5, pandas.NaT]), "^")
+    assert mixed[0] == "A" and mixed[1:].isna().all()
     with pytest.raises(ValueError, match="MAX_TEXT_LENGTH"):
         mumpsex.justify_left(["A"], mumpsex.MAX_TEXT_LENGTH + 1)
     # Not a column: the scalar's own error.
@@ -196,3 +197,57 @@ def test_columns_changed_by_another_thread_during_a_call():
     for t in threads:
         t.join()
     assert not errors, errors
+
+
+def _columns():
+    """Object, string and categorical columns, with and without a missing value."""
+    values = ["A^B^C", "D", "E^F"]
+    for missing in (None, pandas.NA, float("nan"), pandas.NaT):
+        yield f"object, {missing!r}", pandas.Series(values + [missing], dtype=object)
+    yield "object", pandas.Series(values, dtype=object)
+    yield "string, NA", pandas.Series(values + [None], dtype="string")
+    yield "string", pandas.Series(values, dtype="string")
+    yield "category, NaN", pandas.Series(values + [None], dtype="category")
+    yield "category", pandas.Series(values, dtype="category")
+
+
+COLUMNS = list(_columns())
+
+
+@pytest.mark.parametrize("column", [c for _, c in COLUMNS], ids=[n for n, _ in COLUMNS])
+def test_dtypes_are_those_of_pandas_own_str_methods(column):
+    # A number as str.count gives one, a text as str.slice gives one.
+    counted, sliced = column.str.count(r"\^"), column.str.slice(0, 1)
+    for got, own in [(column.m.piece_count("^"), counted), (column.m.find("^"), counted),
+                     (column.m.piece("^", 2), sliced), (column.m.extract(1), sliced)]:
+        assert got.dtype == own.dtype, (got.dtype, own.dtype)
+        assert got.isna().tolist() == own.isna().tolist()
+    assert column.m.piece_count("^").dropna().tolist() == [3, 1, 2]
+    # Computed once for each category, given to each value.
+    assert column.m.piece("^", 2).fillna("-").tolist()[:3] == ["B", "", "F"]
+
+
+def test_the_accessor_on_dask_takes_the_meta_of_every_partition():
+    import dask.dataframe as dask_dataframe
+
+    import mumpsex.dask  # noqa: F401
+
+    frame = pandas.DataFrame({"rec": ["A^B", None, "C^D^E", "F"] * 5})
+    lazy = dask_dataframe.from_pandas(frame, npartitions=4)
+    for made in (lazy.rec.m.piece("^", 2), lazy.rec.m.piece_count("^")):
+        parts = [made.get_partition(i).compute() for i in range(made.npartitions)]
+        assert {str(p.dtype) for p in parts} == {str(made.dtype)}, (made.dtype, parts)
+    assert lazy.rec.m.piece_count("^").compute().tolist()[:4] == [2.0, pytest.approx(float("nan"), nan_ok=True), 3.0, 1.0]
+    assert lazy.rec.m.piece("^", 2).compute().tolist()[:4] == ["B", None, "D", ""]
+
+
+@pytest.mark.parametrize("column", [[], [None, None], pandas.Series([], dtype=object),
+                                    pandas.Series([None], dtype="string")],
+                         ids=["empty list", "all missing", "empty Series", "missing string"])
+def test_arguments_are_checked_before_any_value(column):
+    # Dask's meta, made on an empty column, must fail as the values would.
+    with pytest.raises(TypeError, match=r"piece\(\) first must be an int, not float") as raised:
+        mumpsex.piece(column, "^", 2.0)
+    assert not getattr(raised.value, "__notes__", None)  # not a value's fault
+    with pytest.raises(TypeError, match="argument 2 must be str"):
+        mumpsex.piece(column, 5)
