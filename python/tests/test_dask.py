@@ -46,10 +46,17 @@ def test_a_cluster_of_processes_gives_what_pandas_gives(tmp_path):
         assert len(workers) == 2 and os.getpid() not in workers.values()
         frame = dask_dataframe.read_csv(str(tmp_path / "*.csv"))
         got = frame.map_partitions(facility, meta=facility(frame._meta)).compute()
+        # The accessor on the Dask Series itself, as the README writes it.
+        import mumpsex.dask  # noqa: F401
+        by_accessor = frame.assign(facility=frame.rec.m.piece("^", 4),
+                                   fields=frame.rec.m.piece_count("^")).compute()
     assert cluster.status.name == "closed"
 
     got = got.sort_values("id").reset_index(drop=True)
     pandas.testing.assert_frame_equal(got, wanted)
+    by_accessor = by_accessor.sort_values("id").reset_index(drop=True)
+    pandas.testing.assert_series_equal(by_accessor.facility, wanted.facility)
+    pandas.testing.assert_series_equal(by_accessor.fields, wanted.fields)
     assert got.facility[1] == "F1" and got.name[1] == "DOE JOHN" and pandas.isna(got.facility[0])
 
     # The workers' processes end with the cluster.
