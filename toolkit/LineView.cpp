@@ -278,17 +278,23 @@ void LineView::UpdateScroll(int line_width, int view_width) {
   } else {
     // From the widths, not the part laid out: that is where the view was,
     // and the cursor may be far from it.
-    qreal composing = 0;
-    if (composed > 0) {
-      QTextLayout preedit(composition_.text.left(composed), font_);
+    // The composition lies at the cursor: it moves the cursor by its part
+    // before the composing cursor and lengthens the line by all of it, as
+    // in Qt's own line, which lays it out with the text. A line answers
+    // only once its layout has ended.
+    qreal composing = 0, composition = 0;
+    if (!composition_.text.isEmpty()) {
+      QTextLayout preedit(composition_.text, font_);
       preedit.beginLayout();
-      composing = preedit.createLine().cursorToX(composed);
+      const QTextLine line = preedit.createLine();
       preedit.endLayout();
+      composing = line.cursorToX(composed);
+      composition = line.naturalTextWidth();
     }
     cursor_x = qRound(static_cast<qreal>(XOf(cursor)) / 64 + composing);
     const std::size_t n = text.size();
     const std::int64_t reach = n ? overhang_[static_cast<unsigned char>(text.At(n - 1))] : 0;
-    width_used = qRound(static_cast<qreal>(XOf(n) + reach) / 64) + 1;
+    width_used = qRound(static_cast<qreal>(XOf(n) + reach) / 64 + composition) + 1;
   }
   if (width_used <= line_width)
     scroll_ = 0;

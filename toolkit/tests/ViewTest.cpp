@@ -190,6 +190,36 @@ class ViewTest : public QObject {
     }
   }
 
+  // A composition at the end of a long text widens the line, and the view
+  // scrolls to show it whole, as Qt's own line does.
+  void composesAtTheEndAsQtDoes_data() {
+    QTest::addColumn<int>("length");
+    QTest::newRow("short") << 300;
+    QTest::newRow("just long") << 4097;
+    QTest::newRow("long") << 200000;
+  }
+
+  void composesAtTheEndAsQtDoes() {
+    QFETCH(int, length);
+    const QString text = Repeat("ABC^", length);
+    Window<TEdit> ours(400, TEdit().font(), text);
+    Window<QLineEdit> qt(400, ours.box->font(), text);
+    ours.Look();
+    qt.Look();
+    for (QWidget* box : {static_cast<QWidget*>(ours.box), static_cast<QWidget*>(qt.box)}) {
+      QTextCharFormat underlined;
+      underlined.setFontUnderline(true);
+      const QString preedit = "u20ac";
+      QInputMethodEvent event(preedit, {{QInputMethodEvent::TextFormat, 0, 5, underlined},
+                                        {QInputMethodEvent::Cursor, 5, 1, QVariant()}});
+      if (auto* line = qobject_cast<QLineEdit*>(box)) line->end(false);
+      if (auto* edit = qobject_cast<TEdit*>(box)) edit->end(false);
+      QApplication::sendEvent(box, &event);
+    }
+    const QImage drawn = ours.Look();
+    QCOMPARE(drawn, qt.Look());
+  }
+
   // The program writes the text the box holds, amid a composition: the
   // composition goes, as if the input method had withdrawn it first. (Qt's
   // own box keeps drawing it where no input method resets it, as
