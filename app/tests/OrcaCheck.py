@@ -11,8 +11,10 @@ The set-up is private to the run: a home of its own, where speech-dispatcher
 is told to write each utterance to a file (its generic module, with ALSA's
 null device, since there is no sound card) and Orca keeps its settings; a
 D-Bus session with its accessibility bus; Xvfb with openbox; Orca's debug
-log through a terminal, so that it is written a line at a time. Keys go
-through XTest (xdotool). Every process started is ended with the check.
+log through a terminal, so that it is written a line at a time; Orca in a
+PID namespace of its own, where it can see and end no process but its own
+(a stand-in orca beside it must survive). Keys go through XTest (xdotool).
+Every process started is ended with the check.
 """
 import os
 import re
@@ -221,6 +223,30 @@ def main():
         print(f"| {name} | {heard or '(nothing)'} | {'yes' if ok else 'NO'} |")
 
 
+# PID 1 of Orca's namespace: it starts the command, reaps what is left to
+# it (speech-dispatcher's daemon, once Orca goes), and ends with the
+# command, taking every process of the namespace with it.
+INIT = """import os, sys
+child = os.fork()
+if child == 0:
+    os.execvp(sys.argv[1], sys.argv[1:])
+while True:
+    pid, status = os.wait()
+    if pid == child:
+        sys.exit(os.waitstatus_to_exitcode(status))
+"""
+
+
+def own_processes(command):
+    """`command` run in a PID namespace of its own, with its own /proc:
+    Orca looks for other Orcas of its user there (and ends them with
+    --replace), so there it finds none but its own, and no other is
+    touched. A user namespace lets a user that is not root make one."""
+    user = [] if os.geteuid() == 0 else ["--user", "--map-current-user"]
+    return (["unshare"] + user + ["--pid", "--fork", "--mount-proc", "--kill-child",
+                                   sys.executable, "-c", INIT] + command)
+
+
 def with_orca(path, display, home, processes):
     os.environ["DISPLAY"] = display  # for xdotool
     env = dict(os.environ)
@@ -232,8 +258,14 @@ def with_orca(path, display, home, processes):
     # Orca opens its log with Python's default buffering, which is a line at a
     # time only on a terminal: `script` gives it one and copies it out.
     orca_log = os.path.join(home, "orca.log")
+    # A process of this user named orca, as a user's own screen reader is:
+    # ours must neither see nor end it.
+    stand_in = os.path.join(home, "orca")
+    shutil.copy("/bin/sleep", stand_in)
+    bystander = subprocess.Popen([stand_in, "600"], preexec_fn=end_with_us)
+    processes.append(bystander)
     orca = subprocess.Popen(
-        ["script", "-qfec", "orca --replace --debug-file /dev/tty", orca_log], env=env,
+        own_processes(["script", "-qfec", "orca --debug-file /dev/tty", orca_log]), env=env,
         stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
         preexec_fn=end_with_us)
     processes.append(orca)
@@ -283,6 +315,7 @@ def with_orca(path, display, home, processes):
     check(len(stops) == 33, f"the Tab walk comes back after 33 stops: {len(stops)}")
 
     check(orca.poll() is None, f"Orca still runs after the Tab walk (status {orca.poll()})")
+    check(bystander.poll() is None, "another process named orca, of this user, still runs")
     spin = by_name(app, "Piece number for $Piece (get)")[0]
     spin.queryComponent().grabFocus()
     speech.settle()
