@@ -3,7 +3,8 @@
 # debian/: hardened flags from dpkg-buildflags, the date from the changelog)
 # in OUT_DIR, from a copy of the sources git knows of (or of the tree less
 # its build directories, without git), so that the tree's own build
-# directories stay out; the tests are test.sh's, not run here.
+# directories stay out. The tests are test.sh's, but for the PostgreSQL
+# extension's pg_regress tests, which run here as Debian's extensions do.
 # The packages land in OUT_DIR. Further arguments go to dpkg-buildpackage:
 # -a arm64 -Ppkg.mumpsex.libonly cross-builds the library alone.
 # Usage: scripts/build-debs.sh OUT_DIR [DPKG_BUILDPACKAGE_ARGUMENT...]
@@ -30,7 +31,7 @@ fi
 if command -v pg_buildext >/dev/null; then
   (cd "$src" && pg_buildext updatecontrol >/dev/null)
 fi
-if ! (cd "$src" && DEB_BUILD_OPTIONS="nocheck parallel=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" \
+if ! (cd "$src" && DEB_BUILD_OPTIONS="parallel=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" \
       dpkg-buildpackage -b -uc -us "$@" >"$out/build.log" 2>&1); then
   tail -n 40 "$out/build.log"
   echo "the package build failed; its log: $out/build.log" >&2
