@@ -112,6 +112,46 @@ class LikeQtTest : public QObject {
     QVERIFY2(ours == qt, qPrintable("ours: " + Shown(ours) + "\nQt's: " + Shown(qt)));
   }
 
+  // What one Ctrl+Z takes back, in each box, as the README says: Qt's takes
+  // back all that was typed since the cursor last moved, and a run of
+  // deletions; ours a typed word, a run of deletions or a paste.
+  void undoStepsAsTheReadmeSays_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("backspaces");
+    QTest::addColumn<QString>("qtUndone");
+    QTest::addColumn<QString>("oursUndone");
+    QTest::newRow("two words typed") << ""
+                                     << "hello world" << 0 << ""
+                                     << "hello ";
+    QTest::newRow("three backspaces") << "alpha beta"
+                                      << "" << 3 << "alpha beta"
+                                      << "alpha beta";
+    QTest::newRow("a word typed, then backspaces") << "alpha"
+                                                   << " beta" << 2 << "alpha beta"
+                                                   << "alpha beta";
+  }
+  void undoStepsAsTheReadmeSays() {
+    QFETCH(QString, text);
+    QFETCH(QString, typed);
+    QFETCH(int, backspaces);
+    QFETCH(QString, qtUndone);
+    QFETCH(QString, oursUndone);
+    auto undone = [&](auto& w) {
+      w.box->setText(text);
+      w.box->setFocus(Qt::MouseFocusReason);
+      w.box->end(false);
+      QTest::keyClicks(w.box, typed);
+      for (int i = 0; i < backspaces; ++i) QTest::keyClick(w.box, Qt::Key_Backspace);
+      QTest::keySequence(w.box, QKeySequence::Undo);
+      return w.box->text();
+    };
+    Window<QLineEdit> qt;
+    Window<TEdit> ours;
+    QCOMPARE(undone(qt), qtUndone);
+    QCOMPARE(undone(ours), oursUndone);
+  }
+
   // Focus given for each reason, with the cursor placed first. Qt selects
   // everything on Tab, Backtab and a shortcut; the box does so for every
   // reason but a click (and a popup closing), as the program asks: the
