@@ -297,6 +297,12 @@ def test_version_is_the_header_s():
     assert mumpsex.__version__ == f"{parts['MAJOR']}.{parts['MINOR']}.{parts['PATCH']}"
 
 
+def test_the_package_carries_its_metadata():
+    import importlib.metadata
+
+    assert importlib.metadata.version("mumpsex") == mumpsex.__version__
+
+
 def test_strict_typing_takes_right_code_and_refuses_a_mix(tmp_path):
     right = tmp_path / "right.py"
     right.write_text(
