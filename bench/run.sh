@@ -13,8 +13,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
-scripts/ensure-packages.sh "${window_packages[@]}" libbenchmark-dev xvfb xauth python3-matplotlib \
-  libsqlite3-dev sqlite3 python3-dev python3-pandas postgresql-server-dev-all postgresql
+scripts/ensure-packages.sh "${bench_packages[@]}"
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DMUMPS_BUILD_TESTS=OFF \
   -DMUMPS_BUILD_BENCH=ON -DMUMPS_BUILD_SQLITE=ON -DMUMPS_BUILD_PYTHON=ON \
   -DMUMPS_BUILD_POSTGRESQL=ON >/dev/null

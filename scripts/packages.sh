@@ -42,6 +42,8 @@ declare -A package_use=(
   [fis-gtm]="comparing the UTF-8 forms with an M engine (where the release has one)"
   [g++-aarch64-linux-gnu]="the aarch64 build" [g++-s390x-linux-gnu]="the s390x build"
   [g++-i686-linux-gnu]="the i686 build" [qemu-user-static]="running the other processors' tests"
+  [python3-matplotlib]="the benchmark report's picture" [imagemagick]="the README's screenshot"
+  [debootstrap]="the bare Debian of another release that CI tries"
   [g++-mingw-w64-x86-64-posix]="the Windows build" [wine]="running the Windows tests"
   [wine64]="running the Windows tests" [googletest]="the cross builds' tests (GoogleTest's sources)"
 )
@@ -54,6 +56,14 @@ cross_packages=(g++-aarch64-linux-gnu g++-s390x-linux-gnu g++-i686-linux-gnu qem
 # To build and start the window.
 window_packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libxcb1-dev
   fonts-liberation)
+# For bench/run.sh: the window's, the benchmarks', the bindings' and the
+# report's picture.
+bench_packages=("${window_packages[@]}" libbenchmark-dev xvfb xauth python3-matplotlib
+  libsqlite3-dev sqlite3 python3-dev python3-pandas postgresql-server-dev-all postgresql)
+# For scripts/screenshot.sh.
+screenshot_packages=(xvfb xauth xdotool imagemagick)
+# For scripts/release-test.sh.
+release_test_packages=(debootstrap)
 # Installed for the tests where the release's archive has them.
 optional_test_packages=(fis-gtm)
 # Added for the tests and the packages.

@@ -30,7 +30,8 @@ mirror=$(awk '/^URIs:/ && $2 ~ /\/debian\/?$/ {print $2; exit}' /etc/apt/sources
 mirror=${mirror:-http://deb.debian.org/debian}
 
 if [ ! -s "$base" ]; then
-  "$top/scripts/ensure-packages.sh" debootstrap
+  source "$top/scripts/packages.sh"
+  "$top/scripts/ensure-packages.sh" "${release_test_packages[@]}"
   echo "== making a bare Debian '$release' from $mirror, once"
   fresh=$(mktemp -d "$cache/$release-debootstrap.XXXXXX")
   if ! debootstrap --variant=minbase "$release" "$fresh" "$mirror" >"$fresh.log" 2>&1; then

@@ -4,7 +4,8 @@
 # Where the controls sit comes from the tests' place table.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/ensure-packages.sh xvfb xauth xdotool imagemagick
+source scripts/packages.sh
+scripts/ensure-packages.sh "${screenshot_packages[@]}"
 cmake --build build --target mumpsex
 xvfb-run -a -s "-screen 0 800x600x24" bash -c '
   build/app/mumpsex & app=$!
