@@ -25,12 +25,15 @@ def pg_config(program, what):
 
 
 class Server:
-    def __init__(self, pg_config_program, module, extension_files, settings=None):
+    def __init__(self, pg_config_program, module, extension_files, settings=None, libraries=()):
         self.bindir = pg_config(pg_config_program, "bindir")
         self.libdir = pg_config(pg_config_program, "pkglibdir")
         self.sharedir = pg_config(pg_config_program, "sharedir")
         self.module = module
         self.extension_files = extension_files
+        # Shared libraries the module needs that the server would not find
+        # (a build without RUNPATH): copied beside it, for the server's user.
+        self.libraries = list(libraries)
         self.settings = settings or {}
         self.root = None
         self.user = None
@@ -56,6 +59,10 @@ class Server:
             os.symlink(os.path.join(self.libdir, name), os.path.join(libdir, name))
         # Copies, which the server's user can read wherever they came from.
         shutil.copy(self.module, os.path.join(libdir, "mumpsex.so"))
+        self.library_dir = os.path.join(self.root, "libraries")
+        os.makedirs(self.library_dir)
+        for library in self.libraries:
+            shutil.copy(library, self.library_dir)
         os.makedirs(os.path.join(sharedir, "extension"))
         for name in os.listdir(self.sharedir):
             if name != "extension":
@@ -104,8 +111,11 @@ class Server:
                          f'{" ".join(self._as_server_user([self.pg_ctl]))} -D "{self.data}" '
                          f'-m immediate stop >/dev/null 2>&1; rm -rf "{self.root}"'],
             start_new_session=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self._run([self.pg_ctl, "-D", self.data, "-l", os.path.join(self.root, "server.log"),
-                   "-w", "start"])
+        start = [self.pg_ctl, "-D", self.data, "-l", os.path.join(self.root, "server.log"),
+                 "-w", "start"]
+        if self.libraries:
+            start = ["env", f"LD_LIBRARY_PATH={self.library_dir}"] + start
+        self._run(start)
 
     def _run(self, command):
         done = subprocess.run(self._as_server_user(command), capture_output=True, text=True)

@@ -20,13 +20,16 @@ parser.add_argument("--pg-config", required=True)
 parser.add_argument("--module", required=True)
 parser.add_argument("--extension", required=True)
 parser.add_argument("--sources", required=True)
+parser.add_argument("--library", action="append", default=[],
+                    help="a shared library the module needs, where the server would not find it")
 options = parser.parse_args()
 
 tests = sorted(os.path.splitext(n)[0] for n in os.listdir(os.path.join(options.sources, "sql")))
 pgxs = os.path.dirname(pg_config(options.pg_config, "pgxs"))
 pg_regress = os.path.join(pgxs, "..", "test", "regress", "pg_regress")
 with Server(options.pg_config, options.module,
-            glob.glob(os.path.join(options.extension, "mumpsex*"))) as server, \
+            glob.glob(os.path.join(options.extension, "mumpsex*")),
+            libraries=options.library) as server, \
         tempfile.TemporaryDirectory() as out:
     done = subprocess.run(
         [pg_regress, f"--host={server.socket}", "--port=5432",
