@@ -59,9 +59,11 @@ MUMPS_ALWAYS_INLINE auto Padded(Make make, std::string_view S, const Padding& pa
       std::string out;
       out.reserve(pad.spaces + S.size());
       if (pad.before) {
-        out.append(pad.spaces, ' ').append(S);
+        text::AppendFillLong(out, ' ', pad.spaces);
+        text::AppendLong(out, S);
       } else {
-        out.append(S).append(pad.spaces, ' ');
+        text::AppendLong(out, S);
+        text::AppendFillLong(out, ' ', pad.spaces);
       }
       return out;
     }
@@ -141,9 +143,10 @@ template <class Make>
         const std::string_view part = S.substr(i, kChunk);
         if (std::memchr(part.data(), ' ', part.size()) != nullptr)
           return SetSpacePiece(make, S, PieceForWidth(Width, length), Limit);
+        if (i % text::kStopEvery == 0 && i != 0) text::CheckStop();
         out.append(part);
       }
-      out.append(pad.spaces, ' ');
+      text::AppendFillLong(out, ' ', pad.spaces);
       return out;
     }
   }

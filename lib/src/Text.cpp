@@ -70,6 +70,20 @@ char* FillLong(char* p, char c, std::size_t n) {
   return p + n;
 }
 
+void AppendLong(std::string& out, std::string_view part) {
+  for (std::size_t at = 0; at < part.size(); at += kStopEvery) {
+    if (at != 0) CheckStop();
+    out.append(part.substr(at, kStopEvery));
+  }
+}
+
+void AppendFillLong(std::string& out, char c, std::size_t n) {
+  for (std::size_t at = 0; at < n; at += kStopEvery) {
+    if (at != 0) CheckStop();
+    out.append(std::min(kStopEvery, n - at), c);
+  }
+}
+
 char* Repeat(char* p, std::string_view part, std::uint64_t times, bool stoppable) {
   if (part.empty() || times == 0) return p;
   const auto n = static_cast<std::size_t>(times);

@@ -136,6 +136,10 @@ void CheckStop();
 char* PutLong(char* p, std::string_view part);
 char* FillLong(char* p, char c, std::size_t n);
 
+// The same, appended to a text made a part at a time (kClearsFirst).
+void AppendLong(std::string& out, std::string_view part);
+void AppendFillLong(std::string& out, char c, std::size_t n);
+
 inline char* Put(char* p, std::string_view part) {
   if (!part.empty()) std::memcpy(p, part.data(), part.size());
   return p + part.size();
