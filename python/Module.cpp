@@ -293,7 +293,7 @@ std::array<PyObject*, F::kMostParameters> Parse(PyObject* const* args, Py_ssize_
 
 // Set while a column's arguments are checked: a call then stops once its
 // arguments are read, before the library does any work.
-thread_local bool g_checking_only = false;
+bool g_checking_only = false;  // read and set with the GIL held
 
 // ---- The pieces, one by one ----
 
@@ -383,33 +383,69 @@ constexpr int TextsOf(const F::Function& f) {
   return n;
 }
 
-// A template, so that each function's loops over its parameters unroll.
+// Left out, a text is an empty one of the subject's kind; made at start.
+PyObject* g_empty_str = nullptr;
+PyObject* g_empty_bytes = nullptr;
+
+// Parameter k of function i, worked out at compile time: the place among
+// the texts of a text parameter.
+template <std::size_t i, int k>
+constexpr int TextPlace() {
+  int n = 0;
+  for (int j = 0; j < k; ++j) n += F::IsText(F::kAll[i].parameters[j].role);
+  return n;
+}
+
+// Reads argument o of parameter k: a text into texts (with its place in
+// the signature, for messages), a number into call.
+template <std::size_t i, int k>
+inline void ReadArgument(PyObject* o, PyObject* subject, PyObject** texts, int* places, bool* given,
+                         F::Arguments& call) {
+  constexpr const F::Parameter& p = F::kAll[i].parameters[k];
+  if constexpr (F::IsText(p.role)) {
+    // None stands for a text left out only where one may be.
+    if constexpr (p.left_out == F::Default::None)
+      given[k] = o != nullptr;
+    else
+      given[k] = o != nullptr && o != Py_None;
+    if (!given[k]) o = PyUnicode_Check(subject) ? g_empty_str : g_empty_bytes;
+    texts[TextPlace<i, k>()] = o;
+    places[TextPlace<i, k>()] = g_place[i][k];
+  } else if (o != nullptr && o != Py_None) {
+    given[k] = true;
+    call.number[k] = Number(o, F::kAll[i].name, p.name);
+  }
+}
+
+// M's default for parameter k, where it was not given, and a text's view.
+template <std::size_t i, int k, class T>
+inline void CompleteArgument(const T& t, const bool* given, F::Arguments& call) {
+  constexpr const F::Parameter& p = F::kAll[i].parameters[k];
+  if constexpr (F::IsText(p.role)) {
+    call.text[k] = t[TextPlace<i, k>()];
+  } else if constexpr (p.left_out == F::Default::One) {
+    if (!given[k]) call.number[k] = 1;
+  } else if constexpr (p.left_out == F::Default::Previous) {
+    if (!given[k]) call.number[k] = call.number[k - 1];
+  }
+}
+
+// A template, so that each function's parameters are read by code of its
+// own, each parameter's kind and default known as it is compiled.
 template <std::size_t i>
 PyObject* Scalar(PyObject* const* args, Py_ssize_t count, PyObject* kwnames) {
   constexpr const F::Function& f = F::kAll[i];
   return Run([&]() -> PyObject* {
     const auto a = Parse<i>(args, count, kwnames);
-    // Left out, a text is an empty one of the subject's kind.
-    static PyObject* const empty_str = PyUnicode_FromStringAndSize("", 0);
-    static PyObject* const empty_bytes = PyBytes_FromStringAndSize("", 0);
-    PyObject* texts[F::kMostParameters] = {};
-    int places[F::kMostParameters] = {}, at[F::kMostParameters] = {}, n = 0;
+    constexpr int n = TextsOf(f);
+    PyObject* texts[n];
+    int places[n];
     bool given[F::kMostParameters] = {};
     F::Arguments call;
-    for (int k = 0; k < f.count; ++k) {
-      PyObject* o = a[k];
-      if (F::IsText(f.parameters[k].role)) {
-        // None stands for a text left out only where one may be.
-        given[k] = o != nullptr && !(o == Py_None && f.parameters[k].left_out != F::Default::None);
-        if (!given[k]) o = PyUnicode_Check(a[f.subject]) ? empty_str : empty_bytes;
-        texts[n] = o;
-        places[n] = g_place[i][k];
-        at[n++] = k;
-      } else if (o != nullptr && o != Py_None) {
-        given[k] = true;
-        call.number[k] = Number(o, f.name, f.parameters[k].name);
-      }
+    [&]<int... k>(std::integer_sequence<int, k...>) {
+      (ReadArgument<i, k>(a[k], a[F::kAll[i].subject], texts, places, given, call), ...);
     }
+    (std::make_integer_sequence<int, F::kAll[i].count>{});
     if (g_checking_only) {
       // Only the arguments were asked about: the texts' kinds too.
       const Texts<TextsOf(f)> t(f.name, texts, places, n);
@@ -430,14 +466,16 @@ PyObject* Scalar(PyObject* const* args, Py_ssize_t count, PyObject* kwnames) {
       }
       Py_INCREF(it->s = texts[0]);
       Py_INCREF(it->delim = texts[1]);
-      const int subject = f.subject == at[0] ? 0 : 1;
+      const int subject = TextPlace<i, f.subject>();
       it->walk =
           Mumps::PieceCursor(it->texts->Unit(), (*it->texts)[subject], (*it->texts)[1 - subject]);
       return self;
     }
-    const Texts<TextsOf(f)> t(f.name, texts, places, n);
-    for (int j = 0; j < n; ++j) call.text[at[j]] = t[j];
-    F::Complete(f, given, call);
+    const Texts<n> t(f.name, texts, places, n);
+    [&]<int... k>(std::integer_sequence<int, k...>) {
+      (CompleteArgument<i, k>(t, given, call), ...);
+    }
+    (std::make_integer_sequence<int, F::kAll[i].count>{});
     if (f.gives == F::Gives::Text && t.Of() == Form::Bytes) return BuildBytes(f, t, call);
     F::Result r;
     try {
@@ -741,6 +779,9 @@ PyObject* Described() {
 
 PyMODINIT_FUNC PyInit__mumpsex() {
   if (!Intern()) return nullptr;
+  if ((g_empty_str == nullptr && (g_empty_str = PyUnicode_FromStringAndSize("", 0)) == nullptr) ||
+      (g_empty_bytes == nullptr && (g_empty_bytes = PyBytes_FromStringAndSize("", 0)) == nullptr))
+    return nullptr;
   for (std::size_t i = 0; i < kFunctions; ++i) {
     const F::Function& f = F::kAll[i];
     g_docs[i] = Signature(f) + "\n--\n\n" + f.summary + "\n\n" + f.doc;
