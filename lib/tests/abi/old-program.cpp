@@ -2,7 +2,8 @@
 // every inline path, at the sizes where the inline code hands over to the
 // library. It prints each result; run on both libraries, the two outputs
 // must be the same, and it checks a few results itself so that two equal
-// wrong outputs still fail. Uses what release 1.1 had.
+// wrong outputs still fail. Uses what each release's header has: 1.2's the
+// UTF-8 forms, whose walk over pieces is inline too.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -11,6 +12,9 @@
 #include <vector>
 
 #include <mumpsex/Mumps.h>
+#if __has_include(<mumpsex/Utf8.h>)
+#include <mumpsex/Utf8.h>
+#endif
 
 namespace {
 
@@ -101,6 +105,35 @@ int main() {
     upper.ApplyInPlace(in_place);
     Expect(in_place == upper.Apply(s), "Translation in place");
   }
+#if __has_include(<mumpsex/Utf8.h>)
+  // The UTF-8 forms: delimiters of one ASCII byte, of one character past
+  // ASCII, and of bytes that are not whole characters, which the walk
+  // searches as characters through the library.
+  for (const int pieces : {1, 2, 5, 33, 100}) {
+    for (const std::string_view delim :
+         {std::string_view("^"), std::string_view("\xC2\xB7"), std::string_view("\xC3"),
+          std::string_view("\xE6\x97\xA5\xE6\x9C\xAC")}) {
+      const std::string s = Record(pieces, delim) + "\xC3\xA9";
+      std::printf("-- UTF-8, %d pieces, %zu bytes\n", pieces, s.size());
+      Show("Utf8 PieceCount", Mumps::Utf8::PieceCount(s, delim));
+      Show("Utf8 GetPieceView last", Mumps::Utf8::GetPieceView(s, delim, pieces));
+      Show("Utf8 GetPiecesView 2..3", Mumps::Utf8::GetPiecesView(s, delim, 2, 3));
+      const Mumps::Utf8::PieceIndex index(s, delim);
+      Show("Utf8 PieceIndex Count", index.Count());
+      Show("Utf8 PieceIndex Get last", index.Get(pieces));
+      int walked = 0;
+      for (const std::string_view piece : Mumps::Utf8::Pieces(s, delim)) {
+        Show("Utf8 Pieces", piece);
+        if (++walked > pieces + 1) break;  // a walk that would not end
+      }
+      Expect(walked == Mumps::Utf8::PieceCount(s, delim), "Utf8 Pieces walks every piece");
+      Show("Utf8 Find", Mumps::Utf8::Find(s, "\xC3\xA9"));
+      Show("Utf8 ExtractView", Mumps::Utf8::ExtractView(s, 2, 9));
+    }
+  }
+  Expect(Mumps::Utf8::PieceCount("a\xC2\xB7" "b\xC2\xB7" "c\xC2\xB7" "d", "\xC2\xB7") == 4,
+         "Utf8 PieceCount");
+#endif
   Expect(Mumps::GetPieceView("A^B^C", "^", 2) == "B", "GetPieceView");
   Expect(Mumps::Find("ABCBC", "BC") == 4, "Find");
   std::printf("%s\n", failures == 0 ? "ok" : "FAILED");
