@@ -243,8 +243,14 @@ def own_processes(command):
     --replace), so there it finds none but its own, and no other is
     touched. A user namespace lets a user that is not root make one."""
     user = [] if os.geteuid() == 0 else ["--user", "--map-current-user"]
-    return (["unshare"] + user + ["--pid", "--fork", "--mount-proc", "--kill-child",
-                                   sys.executable, "-c", INIT] + command)
+    namespaces = user + ["--pid", "--fork", "--mount-proc", "--kill-child"]
+    # In a chroot (a bare release's test) the root is no mount point whose
+    # propagation unshare could make private; there the mounts stay as they
+    # are, the new /proc landing under the chroot's own.
+    if subprocess.run(["unshare"] + namespaces + ["true"], stdout=subprocess.DEVNULL,
+                      stderr=subprocess.DEVNULL).returncode != 0:
+        namespaces = ["--propagation", "unchanged"] + namespaces
+    return ["unshare"] + namespaces + [sys.executable, "-c", INIT] + command
 
 
 def with_orca(path, display, home, processes):
