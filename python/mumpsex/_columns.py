@@ -80,7 +80,10 @@ def _pandas(column: Any) -> Tuple[List[Any], Make]:
         values = _texts_only(dtype.categories.tolist(), pandas)
         dtype = dtype.categories.dtype
     else:
-        values = _texts_only(column.tolist(), pandas)
+        values = column.tolist()
+        # Only texts and missing values (pandas tells it at C's speed): as they are.
+        if pandas.api.types.infer_dtype(values, skipna=True) not in ("string", "empty"):
+            values = _texts_only(values, pandas)
 
     def make(results: List[Any], gives: str, missing: bool) -> Any:
         if codes is not None:
