@@ -312,9 +312,7 @@ void PieceIteratorFree(PyObject* self) {
   delete it->texts;
   Py_XDECREF(it->s);
   Py_XDECREF(it->delim);
-  PyTypeObject* type = Py_TYPE(self);
-  type->tp_free(self);
-  Py_DECREF(type);
+  Py_TYPE(self)->tp_free(self);
 }
 
 PyObject* PieceIteratorNext(PyObject* self) {
@@ -324,19 +322,22 @@ PyObject* PieceIteratorNext(PyObject* self) {
   return Run([&] { return Result(it->texts->Of(), piece); });
 }
 
-PyTypeObject* g_piece_iterator = nullptr;
-
-PyTypeObject* MakePieceIterator() {
-  static PyType_Slot slots[] = {
-      {Py_tp_dealloc, reinterpret_cast<void*>(PieceIteratorFree)},
-      {Py_tp_iter, reinterpret_cast<void*>(PyObject_SelfIter)},
-      {Py_tp_iternext, reinterpret_cast<void*>(PieceIteratorNext)},
-      {Py_tp_doc, const_cast<char*>("The pieces of one text, in order, made by pieces().")},
-      {0, nullptr}};
-  static PyType_Spec spec = {"mumpsex._mumpsex.PieceIterator", sizeof(PieceIterator), 0,
-                             Py_TPFLAGS_DEFAULT | Py_TPFLAGS_DISALLOW_INSTANTIATION, slots};
-  return reinterpret_cast<PyTypeObject*>(PyType_FromSpec(&spec));
-}
+// A static type, made ready at start; the members not named are zero.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+PyTypeObject g_piece_iterator_type = {
+    // (The macro ends in a comma of its own.)
+    .ob_base = PyVarObject_HEAD_INIT(nullptr, 0)  // NOLINT
+                   .tp_name = "mumpsex._mumpsex.PieceIterator",
+    .tp_basicsize = sizeof(PieceIterator),
+    .tp_dealloc = PieceIteratorFree,
+    .tp_flags = Py_TPFLAGS_DEFAULT | Py_TPFLAGS_DISALLOW_INSTANTIATION,
+    .tp_doc = "The pieces of one text, in order, made by pieces().",
+    .tp_iter = PyObject_SelfIter,
+    .tp_iternext = PieceIteratorNext,
+};
+#pragma GCC diagnostic pop
+PyTypeObject* const g_piece_iterator = &g_piece_iterator_type;
 
 // ---- The functions ----
 
@@ -789,8 +790,7 @@ PyMODINIT_FUNC PyInit__mumpsex() {
                     reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(kEntries[i])),
                     METH_FASTCALL | METH_KEYWORDS, g_docs[i].c_str()};
   }
-  if (g_piece_iterator == nullptr && (g_piece_iterator = MakePieceIterator()) == nullptr)
-    return nullptr;
+  if (PyType_Ready(g_piece_iterator) < 0) return nullptr;
   PyObject* m = PyModule_Create(&g_module);
   if (m == nullptr) return nullptr;
   Py_INCREF(g_piece_iterator);
