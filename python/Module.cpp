@@ -597,12 +597,10 @@ PyObject* Over(Fast f, F::Gives gives, PyObject* const* args, Py_ssize_t count, 
   // The arguments are checked once, before any value and on an empty
   // column too: the call on an empty text of the values' kind.
   {
-    static PyObject* const empty_str = PyUnicode_FromStringAndSize("", 0);
-    static PyObject* const empty_bytes = PyBytes_FromStringAndSize("", 0);
-    PyObject* probe = empty_str;
+    PyObject* probe = g_empty_str;
     for (Py_ssize_t i = 0; i < n; ++i)
       if (!IsMissing(items[i])) {
-        if (!PyUnicode_Check(items[i]) && PyObject_CheckBuffer(items[i])) probe = empty_bytes;
+        if (!PyUnicode_Check(items[i]) && PyObject_CheckBuffer(items[i])) probe = g_empty_bytes;
         break;
       }
     call[subject] = probe;

@@ -5,31 +5,22 @@
 
 #include <atomic>
 
+#include "mumpsex/Functions.h"
 #include "mumpsex/Utf8.h"
 
 namespace Mumps {
 
 namespace {
-// Not std::to_string: its digit table would be a unique symbol, which keeps a
-// shared library loaded after dlclose.
-std::string Decimal(std::uint64_t n) {
-  char digits[20];
-  char* at = digits + sizeof digits;
-  do *--at = static_cast<char>('0' + n % 10);
-  while ((n /= 10) != 0);
-  return std::string(at, digits + sizeof digits);
-}
-
-std::string Refusal(std::uint64_t length, std::uint64_t limit) {
-  const std::string asked =
-      length == TooLong::kBeyond ? "more than " + Decimal(TooLong::kBeyond - 1) : Decimal(length);
-  return "A result of " + asked + " bytes is longer than the limit of " + Decimal(limit) +
-         " bytes.";
+// The refusal in the words every front end gives it, as a sentence.
+std::string Sentence(std::uint64_t length, std::uint64_t limit) {
+  std::string words = Refusal(length, limit);
+  words[0] = 'A';
+  return words + ".";
 }
 }  // namespace
 
 TooLong::TooLong(std::uint64_t length, std::uint64_t limit)
-    : std::length_error(Refusal(length, limit)), length_(length), limit_(limit) {}
+    : std::length_error(Sentence(length, limit)), length_(length), limit_(limit) {}
 
 TooLong::~TooLong() = default;
 
@@ -53,35 +44,35 @@ void CheckStop() {
   if (check != nullptr && check()) throw Stopped();
 }
 
-char* PutLong(char* p, std::string_view part) {
-  for (std::size_t at = 0; at < part.size(); at += kStopEvery) {
+namespace {
+// Runs part(at, n) over [0, size) in parts of kStopEvery bytes, asking the
+// stop check between them.
+template <class Part>
+void InParts(std::size_t size, Part part) {
+  for (std::size_t at = 0; at < size; at += kStopEvery) {
     if (at != 0) CheckStop();
-    const std::size_t n = std::min(kStopEvery, part.size() - at);
-    std::memcpy(p + at, part.data() + at, n);
+    part(at, std::min(kStopEvery, size - at));
   }
+}
+}  // namespace
+
+char* PutLong(char* p, std::string_view part) {
+  InParts(part.size(),
+          [&](std::size_t at, std::size_t n) { std::memcpy(p + at, part.data() + at, n); });
   return p + part.size();
 }
 
 char* FillLong(char* p, char c, std::size_t n) {
-  for (std::size_t at = 0; at < n; at += kStopEvery) {
-    if (at != 0) CheckStop();
-    std::memset(p + at, c, std::min(kStopEvery, n - at));
-  }
+  InParts(n, [&](std::size_t at, std::size_t k) { std::memset(p + at, c, k); });
   return p + n;
 }
 
 void AppendLong(std::string& out, std::string_view part) {
-  for (std::size_t at = 0; at < part.size(); at += kStopEvery) {
-    if (at != 0) CheckStop();
-    out.append(part.substr(at, kStopEvery));
-  }
+  InParts(part.size(), [&](std::size_t at, std::size_t n) { out.append(part.substr(at, n)); });
 }
 
 void AppendFillLong(std::string& out, char c, std::size_t n) {
-  for (std::size_t at = 0; at < n; at += kStopEvery) {
-    if (at != 0) CheckStop();
-    out.append(std::min(kStopEvery, n - at), c);
-  }
+  InParts(n, [&](std::size_t, std::size_t k) { out.append(k, c); });
 }
 
 char* Repeat(char* p, std::string_view part, std::uint64_t times, bool stoppable) {

@@ -122,6 +122,8 @@ class PieceCursor {
 };
 
 namespace detail {
+// Not std::to_string, whose digit table is a unique symbol: that would keep
+// a module using it loaded after its host unloads it.
 inline std::string Decimal(std::uint64_t n) {
   char digits[20];
   char* at = digits + sizeof digits;
@@ -133,15 +135,20 @@ inline std::string Decimal(std::uint64_t n) {
 
 // A refusal in words, for a front end to add its own part to: "a result of
 // 12 bytes is longer than the limit of 10 bytes", in the unit given.
-inline std::string Refusal(const TooLong& e, std::string_view unit = "bytes") {
-  const std::string asked = e.Length() == TooLong::kBeyond
+// TooLong's own what() is the same words, as a sentence.
+inline std::string Refusal(std::uint64_t length, std::uint64_t limit,
+                           std::string_view unit = "bytes") {
+  const std::string asked = length == TooLong::kBeyond
                                 ? "more than " + detail::Decimal(TooLong::kBeyond - 1)
-                                : detail::Decimal(e.Length());
+                                : detail::Decimal(length);
   std::string out = "a result of " + asked + " ";
   out.append(unit);
-  out += " is longer than the limit of " + detail::Decimal(e.Limit()) + " ";
+  out += " is longer than the limit of " + detail::Decimal(limit) + " ";
   out.append(unit);
   return out;
+}
+inline std::string Refusal(const TooLong& e, std::string_view unit = "bytes") {
+  return Refusal(e.Length(), e.Limit(), unit);
 }
 
 namespace functions {
