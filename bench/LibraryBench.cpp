@@ -723,6 +723,18 @@ void RegisterUtf8() {
   RegisterMixed("Utf8::GetPiece(last)",
                 [](const Text& t) { Keep(Mumps::Utf8::GetPiece(t.s, "^", t.pieces)); });
   RegisterMixed("Utf8::GetPiece(last)~floor", [](const Text& t) { Read(t.s); });
+  // A delimiter past ASCII: "€", which begins one word in fourteen.
+  RegisterMixed("Utf8::PieceCount(non-ASCII)",
+                [](const Text& t) { Keep(Mumps::Utf8::PieceCount(t.s, "€")); });
+  RegisterMixed("Utf8::PieceCount(non-ASCII)~floor", [](const Text& t) { Read(t.s); });
+  RegisterMixed("Utf8::GetPiece(non-ASCII, middle)", [](const Text& t) {
+    static std::map<const Text*, std::int64_t> middles;
+    auto [at, fresh] = middles.try_emplace(&t, 0);
+    if (fresh) at->second = Mumps::Utf8::PieceCount(t.s, "€") / 2;
+    Keep(Mumps::Utf8::GetPiece(t.s, "€", at->second));
+  });
+  RegisterMixed("Utf8::GetPiece(non-ASCII, middle)~floor",
+                [](const Text& t) { Read(t.s.data(), t.s.size() / 2); });
   RegisterMixed("Utf8::Find(absent)", [](const Text& t) { Keep(Mumps::Utf8::Find(t.s, "ß@")); });
   RegisterMixed("Utf8::Find(absent)~floor", [](const Text& t) { Read(t.s); });
 }

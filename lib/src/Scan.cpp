@@ -28,21 +28,13 @@ std::size_t FindText(std::string_view s, const Needle& sub, std::size_t from) {
 
 std::uint64_t Delimiters::CountText() const {
   if (d_.empty()) return 0;
-  std::uint64_t count = 0;
-  for (std::size_t at = FindText(s_, needle_, 0); at != npos;
-       at = FindText(s_, needle_, at + d_.size()))
-    ++count;
-  return count;
+  return K().count_text(s_.data(), s_.size(), d_);
 }
 
 std::size_t Delimiters::NthText(std::size_t from, std::uint64_t k, std::uint64_t* found) const {
   if (d_.size() < 2 || from >= s_.size()) return npos;
-  for (std::size_t at = FindText(s_, needle_, from); at != npos;
-       at = FindText(s_, needle_, at + d_.size())) {
-    if (--k == 0) return at;
-    ++*found;
-  }
-  return npos;
+  const std::size_t at = K().nth_text(s_.data() + from, s_.size() - from, d_, k, found);
+  return at == npos ? npos : from + at;
 }
 
 std::size_t CharacterDelimiters::Next(std::size_t from) const {

@@ -60,8 +60,7 @@ inline std::size_t FindNthByte(std::string_view s, std::size_t from, char c, std
 // Walks the non-overlapping occurrences of a delimiter in a text.
 class Delimiters {
  public:
-  Delimiters(std::string_view text, std::string_view delim)
-      : s_(text), d_(delim), needle_(delim.size() > 1 ? delim : std::string_view()) {}
+  Delimiters(std::string_view text, std::string_view delim) : s_(text), d_(delim) {}
 
   // Number of occurrences in the whole text; 0 for the empty delimiter.
   std::uint64_t Count() const {
@@ -87,7 +86,6 @@ class Delimiters {
 
   std::string_view s_;
   std::string_view d_;
-  Needle needle_;
 };
 
 // Walks the non-overlapping occurrences of a delimiter that begin and end

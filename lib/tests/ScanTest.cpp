@@ -70,6 +70,55 @@ TEST_P(ScanKernel, CountsEveryByteValue) {
   EXPECT_EQ(CountByte(all.data(), all.size(), '\xFF'), all.size());
 }
 
+// The occurrences a walk from the left takes, by the plain definition.
+std::vector<std::size_t> Occurrences(std::string_view s, std::string_view d) {
+  std::vector<std::size_t> at;
+  for (std::size_t i = 0; i + d.size() <= s.size();) {
+    if (s.substr(i, d.size()) == d) {
+      at.push_back(i);
+      i += d.size();
+    } else {
+      ++i;
+    }
+  }
+  return at;
+}
+
+// Delimiters of several bytes, counted and found k-th by whole blocks: ones
+// that overlap themselves ("aa", "aba"), UTF-8 characters, and ones longer
+// than the bytes matched one by one, over a small alphabet that makes them
+// frequent, across every block boundary and with the text's ends dirty.
+TEST_P(ScanKernel, CountsAndFindsDelimitersOfSeveralBytes) {
+  const std::string alphabet = "ab^\xC2\xB7";
+  for (const std::string_view d : {"ab", "aa", "aba", "\xC2\xB7", "^\xC2\xB7", "aaaa", "ab^ab^ab^a",
+                                   "abababab", "a^b^a^b^aa"}) {
+    for (std::size_t n = 0; n <= kLongest + d.size(); n += n < 140 ? 1 : 5) {
+      std::string text;
+      for (std::size_t i = 0; i < n; ++i) text += alphabet[rng_() % alphabet.size()];
+      for (std::size_t align = 0; align < kWidest; align += 7) {
+        const std::string_view s = Place(text, align, d[0]);
+        const std::vector<std::size_t> at = Occurrences(s, d);
+        ASSERT_EQ(K().count_text(s.data(), s.size(), d), at.size())
+            << testing::PrintToString(std::string(d)) << ", " << n << " bytes at " << align;
+        for (std::uint64_t k = 1; k <= at.size() + 1; k += 1 + k / 8) {
+          std::uint64_t found = 5;
+          const std::size_t got = K().nth_text(s.data(), s.size(), d, k, &found);
+          ASSERT_EQ(got, k <= at.size() ? at[k - 1] : npos)
+              << testing::PrintToString(std::string(d)) << ", " << n << " bytes at " << align
+              << ", k " << k;
+          if (k > at.size()) ASSERT_EQ(found, 5 + at.size());
+        }
+      }
+    }
+  }
+  // Long texts, where an overlap carried from block to block shifts every
+  // occurrence after it.
+  const std::string run(5000, 'a');
+  EXPECT_EQ(K().count_text(run.data(), run.size(), "aaa"), 1666u);
+  std::uint64_t found = 0;
+  EXPECT_EQ(K().nth_text(run.data(), run.size(), "aaa", 1000, &found), 2997u);
+}
+
 TEST_P(ScanKernel, FindsTheNthByte) {
   for (std::size_t n = 0; n <= kLongest; ++n) {
     for (std::size_t align = 0; align < kWidest; align += 3) {

@@ -121,6 +121,9 @@ const Kernels kResolving = {
     .find_short =
         Resolve<&Kernels::find_short, const char*, std::size_t, const Needle&, std::size_t>,
     .nth = Resolve<&Kernels::nth, const char*, std::size_t, char, std::uint64_t, std::uint64_t*>,
+    .count_text = Resolve<&Kernels::count_text, const char*, std::size_t, std::string_view>,
+    .nth_text = Resolve<&Kernels::nth_text, const char*, std::size_t, std::string_view,
+                        std::uint64_t, std::uint64_t*>,
     .mask64 = Resolve<&Kernels::mask64, const char*, char>,
     .map =
         Resolve<&Kernels::map, const ByteMap&, const unsigned char*, std::size_t, unsigned char*>,

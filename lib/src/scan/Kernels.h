@@ -133,6 +133,12 @@ struct Kernels {
                             std::size_t from);
   // Offset of the k-th c in [p, p + n), k >= 1; npos, adding the count to *found.
   std::size_t (*nth)(const char* p, std::size_t n, char c, std::uint64_t k, std::uint64_t* found);
+  // Non-overlapping occurrences of d (size >= 2) in [p, p + n), taken from
+  // the left.
+  std::size_t (*count_text)(const char* p, std::size_t n, std::string_view d);
+  // Offset of the k-th of them, k >= 1; npos, adding their count to *found.
+  std::size_t (*nth_text)(const char* p, std::size_t n, std::string_view d, std::uint64_t k,
+                          std::uint64_t* found);
   // Bit i set when p[i] == c, for the 64 bytes at p.
   std::uint64_t (*mask64)(const char* p, char c);
   // out[i] = map(in[i]), for a map that deletes nothing.

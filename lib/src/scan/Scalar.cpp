@@ -87,8 +87,24 @@ struct Utf8Scalar {
 };
 
 #define MUMPS_GENERIC_TARGET
+#include "generic/Texts.inl"
 #include "generic/Utf8.inl"
 #undef MUMPS_GENERIC_TARGET
+
+// Occurrences of a delimiter by the plain walk from one to the next.
+std::size_t CountTextScalar(const char* p, std::size_t n, std::string_view d) {
+  std::uint64_t count = 0;
+  WalkOccurrences(p, n, d, 0, ~std::uint64_t{0}, &count);
+  return static_cast<std::size_t>(count);
+}
+
+std::size_t NthTextScalar(const char* p, std::size_t n, std::string_view d, std::uint64_t k,
+                          std::uint64_t* found) {
+  std::uint64_t seen = 0;
+  const std::size_t at = WalkOccurrences(p, n, d, 0, k, &seen);
+  if (at == npos) *found += seen;
+  return at;
+}
 }  // namespace
 
 std::size_t Utf8MapScalar(const CharMap& map, const char* in, std::size_t n, char* out) {
@@ -99,6 +115,8 @@ const Kernels kScalarKernels = {.count = CountScalar,
                                 .find = FindScalar,
                                 .find_short = FindScalar,
                                 .nth = NthScalar,
+                                .count_text = CountTextScalar,
+                                .nth_text = NthTextScalar,
                                 .mask64 = Mask64Scalar,
                                 .map = MapScalar,
                                 .map_delete = MapDeleteScalar,

@@ -91,8 +91,24 @@ inline unsigned SelectBit(std::uint64_t m, std::uint64_t r) {
 }
 
 #define MUMPS_GENERIC_TARGET
+#include "../generic/Texts.inl"
 #include "../generic/Utf8.inl"
 #undef MUMPS_GENERIC_TARGET
+
+struct TextsNeon {
+  static std::uint64_t Eq64(const char* p, char c) { return Mask64Neon(p, c); }
+  static unsigned Select(std::uint64_t m, std::uint64_t r) { return SelectBit(m, r); }
+  static void Finish() {}
+};
+
+std::size_t CountTextNeon(const char* p, std::size_t n, std::string_view d) {
+  return CountTextWith<TextsNeon>(p, n, d);
+}
+
+std::size_t NthTextNeon(const char* p, std::size_t n, std::string_view d, std::uint64_t k,
+                        std::uint64_t* found) {
+  return NthTextWith<TextsNeon>(p, n, d, k, found);
+}
 
 #include "Utf8Neon.inl"
 
@@ -278,6 +294,8 @@ const Kernels kNeonKernels = {.count = CountNeon,
                               .find = FindNeon,
                               .find_short = FindNeon,
                               .nth = NthNeon,
+                              .count_text = CountTextNeon,
+                              .nth_text = NthTextNeon,
                               .mask64 = Mask64Neon,
                               .map = MapNeon,
                               .map_delete = MapDeleteNeon,

@@ -29,17 +29,21 @@ namespace {
 namespace generic_sse2 {
 #define MUMPS_GENERIC_TARGET
 #include "../generic/Maps.inl"
+#include "../generic/Texts.inl"
 #undef MUMPS_GENERIC_TARGET
 }  // namespace generic_sse2
 namespace generic_avx2 {
 #define MUMPS_GENERIC_TARGET MUMPS_TARGET_AVX2
 #include "../generic/Maps.inl"
+#include "../generic/Texts.inl"
 #include "../generic/Utf8.inl"
 #undef MUMPS_GENERIC_TARGET
 }  // namespace generic_avx2
 namespace generic_avx512 {
 #define MUMPS_GENERIC_TARGET MUMPS_TARGET_AVX512
 #include "../generic/Maps.inl"
+#include "../generic/Texts.inl"
+#include "../generic/Utf8.inl"
 #undef MUMPS_GENERIC_TARGET
 }  // namespace generic_avx512
 
@@ -51,6 +55,10 @@ namespace generic_avx512 {
 
 #include "Utf8Avx2.inl"
 
+#include "Utf8Avx512.inl"
+
+#include "TextsX86.inl"
+
 }  // namespace
 
 // Short texts take the SSE2 search in the AVX2 table too: it needs no
@@ -60,6 +68,8 @@ const Kernels kSse2Kernels = {.count = CountSse2,
                               .find = FindSse2,
                               .find_short = FindSse2,
                               .nth = NthSse2,
+                              .count_text = CountTextSse2,
+                              .nth_text = NthTextSse2,
                               .mask64 = Mask64Sse2,
                               .map = MapSse2,
                               .map_delete = MapDeleteSse2,
@@ -70,6 +80,8 @@ const Kernels kAvx2Kernels = {.count = CountAvx2,
                               .find = FindAvx2,
                               .find_short = FindSse2,
                               .nth = NthAvx2<SelectBit>,
+                              .count_text = CountTextAvx2,
+                              .nth_text = NthTextAvx2<SelectBit>,
                               .mask64 = Mask64Avx2,
                               .map = MapAvx2,
                               .map_delete = MapDeleteAvx2,
@@ -80,6 +92,8 @@ const Kernels kAvx2Bmi2Kernels = {.count = CountAvx2,
                                   .find = FindAvx2,
                                   .find_short = FindSse2,
                                   .nth = NthAvx2<SelectBitPdep>,
+                                  .count_text = CountTextAvx2,
+                                  .nth_text = NthTextAvx2<SelectBitPdep>,
                                   .mask64 = Mask64Avx2,
                                   .map = MapAvx2,
                                   .map_delete = MapDeleteAvx2,
@@ -89,17 +103,19 @@ const Kernels kAvx2Bmi2Kernels = {.count = CountAvx2,
 // The count stays at AVX2, and so does the search once candidates turn up:
 // a count with AVX-512 ran no faster. The k-th delimiter and the search's
 // pass over blocks without its rarest byte gain a compare a block; the
-// maps, far more. The UTF-8 checks are AVX2's.
+// maps, far more; the UTF-8 checks take whole blocks.
 const Kernels kAvx512Kernels = {.count = CountAvx2,
                                 .find = FindAvx512,
                                 .find_short = FindSse2,
                                 .nth = NthAvx512,
+                                .count_text = CountTextAvx512,
+                                .nth_text = NthTextAvx512,
                                 .mask64 = Mask64Avx2,
                                 .map = MapAvx512,
                                 .map_delete = MapDeleteAvx512,
-                                .utf8_count = Utf8CountAvx2<SelectBitPdep>,
-                                .utf8_skip = Utf8SkipAvx2<SelectBitPdep>,
-                                .utf8_map = Utf8MapAvx2};
+                                .utf8_count = Utf8CountAvx512,
+                                .utf8_skip = Utf8SkipAvx512,
+                                .utf8_map = Utf8MapAvx512};
 
 }  // namespace Mumps::detail
 

@@ -1,0 +1,185 @@
+// The UTF-8 checks of a block in AVX-512, for the scans of generic/Utf8.inl:
+// AVX2's lookup method (Utf8Avx2.inl) on a whole block of 64 bytes at once.
+// VBMI's two-table permute gives the bytes before each byte across the
+// block and the one before it in one instruction, where AVX2 needs a lane
+// permute and an align for each; the lead bytes come out as a mask, counted
+// by popcount. Included by X86.cpp alone, after Utf8Avx2.inl.
+
+namespace utf8_avx512 {
+
+using utf8_avx2::Row;
+
+// The zero-masking forms of the broadcast and the extract, since GCC 12
+// warns of the plain forms' undefined source.
+MUMPS_TARGET_AVX512 inline __m512i Broadcast(__m128i row) {
+  return _mm512_maskz_broadcast_i32x4(0xFFFF, row);
+}
+MUMPS_TARGET_AVX512 inline __m512i Table(const Row& row) {
+  return Broadcast(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row.data())));
+}
+
+// Byte i of the permute's control picks byte i - back of the block, and
+// byte 64 - back + i of the one before for i < back.
+struct alignas(64) Index {
+  unsigned char at[64];
+};
+template <int back>
+constexpr Index kBefore = [] {
+  Index index{};
+  for (int i = 0; i < 64; ++i) index.at[i] = static_cast<unsigned char>(64 - back + i);
+  return index;
+}();
+MUMPS_TARGET_AVX512 inline __m512i Before(const Index& index) {
+  return _mm512_load_si512(index.at);
+}
+
+struct Utf8Avx512 {
+  struct State {
+    __m512i prev;     // the block before
+    bool incomplete;  // whether it ends inside a sequence
+  };
+
+  MUMPS_TARGET_AVX512 static void Start(State& s) {
+    s.prev = _mm512_setzero_si512();
+    s.incomplete = false;
+  }
+
+  // The constants of the checks, made once a scan and kept in registers.
+  struct Tables {
+    __m512i byte1_high, byte1_low, byte2_high, back1, back2, back3;
+    MUMPS_TARGET_AVX512 Tables()
+        : byte1_high(Table(utf8_avx2::kByte1High)),
+          byte1_low(Table(utf8_avx2::kByte1Low)),
+          byte2_high(Table(utf8_avx2::kByte2High)),
+          back1(Before(kBefore<1>)),
+          back2(Before(kBefore<2>)),
+          back3(Before(kBefore<3>)) {}
+  };
+
+  // Not zero where a pair or a sequence of x, after prev, is not well formed.
+  MUMPS_TARGET_AVX512 static __m512i Errors(const Tables& t, __m512i x, __m512i prev) {
+    const __m512i nibble = _mm512_set1_epi8(0x0F);
+    // permutex2var takes the first table for control bytes below 64.
+    const __m512i prev1 = _mm512_permutex2var_epi8(prev, t.back1, x);
+    const __m512i prev2 = _mm512_permutex2var_epi8(prev, t.back2, x);
+    const __m512i prev3 = _mm512_permutex2var_epi8(prev, t.back3, x);
+    const __m512i high1 =
+        _mm512_shuffle_epi8(t.byte1_high, _mm512_and_si512(_mm512_srli_epi16(prev1, 4), nibble));
+    const __m512i low1 = _mm512_shuffle_epi8(t.byte1_low, _mm512_and_si512(prev1, nibble));
+    const __m512i high2 =
+        _mm512_shuffle_epi8(t.byte2_high, _mm512_and_si512(_mm512_srli_epi16(x, 4), nibble));
+    // 0x80: a and b and c, the classes the three lookups share.
+    const __m512i special = _mm512_ternarylogic_epi32(high1, low1, high2, 0x80);
+    // A third or fourth byte must be a continuation, which the pair check
+    // alone calls two continuations in a row.
+    const __m512i must =
+        _mm512_and_si512(_mm512_or_si512(_mm512_subs_epu8(prev2, _mm512_set1_epi8(0xE0 - 0x80)),
+                                         _mm512_subs_epu8(prev3, _mm512_set1_epi8(0xF0 - 0x80))),
+                         _mm512_set1_epi8(static_cast<char>(0x80)));
+    return _mm512_xor_si512(must, special);
+  }
+
+  // Whether the last three bytes of x begin a sequence they do not end.
+  MUMPS_TARGET_AVX512 static bool Incomplete(__m512i x) {
+    const __m128i end = _mm512_maskz_extracti32x4_epi32(0xF, x, 3);
+    const __m128i most = _mm_setr_epi8(-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
+                                       static_cast<char>(0xF0 - 1), static_cast<char>(0xE0 - 1),
+                                       static_cast<char>(0xC0 - 1));
+    const __m128i over = _mm_subs_epu8(end, most);
+    return _mm_testz_si128(over, over) == 0;
+  }
+
+  MUMPS_TARGET_AVX512 static std::uint64_t Leads(__m512i x) {
+    // Continuations are -128..-65 as signed bytes.
+    return _mm512_cmpgt_epi8_mask(x, _mm512_set1_epi8(-65));
+  }
+
+  MUMPS_TARGET_AVX512 static bool Block(const char* p, State& s, std::uint64_t* leads) {
+    const __m512i x = _mm512_loadu_si512(p);
+    if (_mm512_movepi8_mask(x) == 0) {
+      // ASCII, well formed unless the bytes before left a sequence open.
+      const bool open = s.incomplete;
+      s.prev = x;
+      s.incomplete = false;
+      *leads = ~std::uint64_t{0};
+      return !open;
+    }
+    const Tables t;
+    const __m512i errors = Errors(t, x, s.prev);
+    s.prev = x;
+    s.incomplete = Incomplete(x);
+    *leads = Leads(x);
+    return _mm512_test_epi8_mask(errors, errors) == 0;
+  }
+
+  // Four blocks at a time: their errors tested once.
+  static constexpr std::size_t kGroup = 256;
+
+  MUMPS_TARGET_AVX512 static bool Group(const char* p, State& s, std::size_t* count) {
+    const __m512i x0 = _mm512_loadu_si512(p), x1 = _mm512_loadu_si512(p + 64);
+    const __m512i x2 = _mm512_loadu_si512(p + 128), x3 = _mm512_loadu_si512(p + 192);
+    // 0xFE: a or b or c.
+    const __m512i any = _mm512_or_si512(_mm512_ternarylogic_epi32(x0, x1, x2, 0xFE), x3);
+    if (_mm512_movepi8_mask(any) == 0) {
+      const bool open = s.incomplete;
+      s.prev = x3;
+      s.incomplete = false;
+      *count = kGroup;
+      return !open;
+    }
+    const Tables t;
+    const __m512i e01 = _mm512_or_si512(Errors(t, x0, s.prev), Errors(t, x1, x0));
+    const __m512i e23 = _mm512_or_si512(Errors(t, x2, x1), Errors(t, x3, x2));
+    s.prev = x3;
+    s.incomplete = Incomplete(x3);
+    *count = static_cast<std::size_t>(std::popcount(Leads(x0)) + std::popcount(Leads(x1)) +
+                                      std::popcount(Leads(x2)) + std::popcount(Leads(x3)));
+    const __m512i errors = _mm512_or_si512(e01, e23);
+    return _mm512_test_epi8_mask(errors, errors) == 0;
+  }
+
+  static unsigned Select(std::uint64_t m, std::uint64_t r) { return SelectBitPdep(m, r); }
+
+  MUMPS_TARGET_AVX512 static void Finish() { _mm256_zeroupper(); }
+};
+
+// The bytes of a set, 64 at a time: Utf8Avx2.inl's nibble rows, looked up
+// over the whole block.
+struct SetAvx512 {
+  struct SetTables {
+    __m512i low, high, bit_of;
+    MUMPS_TARGET_AVX512 explicit SetTables(const ByteSet& set)
+        : low(Broadcast(_mm_load_si128(reinterpret_cast<const __m128i*>(set.rows[0])))),
+          high(Broadcast(_mm_load_si128(reinterpret_cast<const __m128i*>(set.rows[1])))),
+          bit_of(Broadcast(
+              _mm_setr_epi8(1, 2, 4, 8, 16, 32, 64, -128, 1, 2, 4, 8, 16, 32, 64, -128))) {}
+  };
+  MUMPS_TARGET_AVX512 static std::uint64_t InSet64(const char* p, const SetTables& t) {
+    const __m512i v = _mm512_loadu_si512(p);
+    // pshufb gives 0 where the top bit is set, so each row answers its half.
+    const __m512i rows =
+        _mm512_or_si512(_mm512_shuffle_epi8(t.low, v),
+                        _mm512_shuffle_epi8(t.high, _mm512_xor_si512(v, _mm512_set1_epi8(-128))));
+    const __m512i bit = _mm512_shuffle_epi8(
+        t.bit_of, _mm512_and_si512(_mm512_srli_epi16(v, 4), _mm512_set1_epi8(15)));
+    return _mm512_test_epi8_mask(rows, bit);
+  }
+  MUMPS_TARGET_AVX512 static void Finish() { _mm256_zeroupper(); }
+};
+
+}  // namespace utf8_avx512
+
+MUMPS_TARGET_AVX512 std::size_t Utf8CountAvx512(const char* p, std::size_t n) {
+  if (n < 256) return utf8::CountWalked(p, n);
+  return generic_avx512::Utf8CountWith<utf8_avx512::Utf8Avx512>(p, n);
+}
+
+MUMPS_TARGET_AVX512 std::size_t Utf8SkipAvx512(const char* p, std::size_t n, std::uint64_t k) {
+  if (n < 256 || k < 8) return utf8::SkipWalked(p, n, k);
+  return generic_avx512::Utf8SkipWith<utf8_avx512::Utf8Avx512>(p, n, k);
+}
+
+MUMPS_TARGET_AVX512 std::size_t Utf8MapAvx512(const CharMap& map, const char* in, std::size_t n,
+                                              char* out) {
+  return generic_avx512::Utf8MapWith<utf8_avx512::SetAvx512>(map, in, n, out);
+}
