@@ -106,7 +106,9 @@ TEST_P(ScanKernel, CountsAndFindsDelimitersOfSeveralBytes) {
           ASSERT_EQ(got, k <= at.size() ? at[k - 1] : npos)
               << testing::PrintToString(std::string(d)) << ", " << n << " bytes at " << align
               << ", k " << k;
-          if (k > at.size()) ASSERT_EQ(found, 5 + at.size());
+          if (k > at.size()) {
+            ASSERT_EQ(found, 5 + at.size());
+          }
         }
       }
     }
