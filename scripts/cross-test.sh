@@ -34,7 +34,8 @@ for target in "${targets[@]}"; do
     *-linux-gnu) toolchain=(-DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/toolchains/linux-cross.cmake"
                             -DMUMPS_CROSS="$target") ;;
     # Linked statically for Windows, so that wine needs no DLLs.
-    *) toolchain=(-DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/toolchains/$target.cmake" -DBUILD_SHARED_LIBS=OFF) ;;
+    *) toolchain=(-DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/toolchains/$target.cmake" -DBUILD_SHARED_LIBS=OFF
+                  -DCMAKE_EXE_LINKER_FLAGS=-static) ;;
   esac
   # One build takes the library's C++20 forms, which clear a result before
   # writing it, where the others have C++23's resize_and_overwrite.

@@ -46,6 +46,10 @@ declare -A package_use=(
   [debootstrap]="the bare Debian of another release that CI tries"
   [g++-mingw-w64-x86-64-posix]="the Windows build" [wine]="running the Windows tests"
   [wine64]="running the Windows tests" [googletest]="the cross builds' tests (GoogleTest's sources)"
+  [nsis]="the Windows installer (makensis)" [zip]="the Windows folder's zip"
+  [debian-archive-keyring]="checking Qt's source for the Windows build"
+  [xclip]="the Windows window's check (the clipboard)"
+  [fonts-wine]="the Windows window's check (the fonts wine itself has)"
 )
 # To build and test the library for other processors and for Windows: the
 # cross compilers, the emulators that run their programs, GoogleTest's sources.
@@ -60,6 +64,12 @@ window_packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libxcb1-d
 # report's picture.
 bench_packages=("${window_packages[@]}" libbenchmark-dev xvfb xauth python3-matplotlib
   libsqlite3-dev sqlite3 python3-dev python3-pandas postgresql-server-dev-all postgresql)
+# For scripts/windows-build.sh and windows-test.sh: Qt built for Windows
+# from the host Qt's own source (dpkg-dev unpacks it), the window, its
+# installer, and its checks under wine on a display.
+windows_packages=(cmake ninja-build g++-mingw-w64-x86-64-posix qt6-base-dev qt6-base-dev-tools
+  dpkg-dev debian-archive-keyring wine wine64 nsis zip googletest xvfb xauth xdotool xclip
+  imagemagick fonts-liberation fonts-wine)
 # For scripts/screenshot.sh.
 screenshot_packages=(xvfb xauth xdotool imagemagick)
 # For scripts/release-test.sh.
