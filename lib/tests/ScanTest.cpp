@@ -484,6 +484,16 @@ TEST_P(ScanKernel, MapsCharactersAsThePlainCodeDoes) {
       HandMap({{"\xF5", ""}, {"^", "\xF0\x9F\x98\x80"}, {std::string(1, '\0'), "0"}}),
       // Each character to one of its own length: written over in place.
       HandMap({{"é", "è"}, {"日", "月"}, {"😀", "😁"}, {"a", "b"}, {"^", "\x7F"}}),
+      // None longer than before, few enough to be matched whole: every
+      // length to a shorter one or to none, ASCII among them.
+      HandMap({{"é", "e"},
+               {"日", "*"},
+               {"😀", ""},
+               {"a", ""},
+               {"ü", "u"},
+               {"€", "\xC2\xA2"},
+               {"^", "~"},
+               {"\xF0\x9F\x98\x81", "\xE2\x82\xAC"}}),
   };
   for (const HandMap& m : maps) {
     for (const int broken : {0, 20}) {
@@ -499,6 +509,16 @@ TEST_P(ScanKernel, MapsCharactersAsThePlainCodeDoes) {
           ASSERT_EQ(got.substr(0, length), want.substr(0, length))
               << testing::PrintToString(std::string(s)) << " at " << align;
         }
+      }
+      // Long texts, where the windows of the block forms meet every offset.
+      for (int round = 0; round < 20; ++round) {
+        const std::string text = Utf8Text(rng_, 2000, broken);
+        const std::size_t length = Utf8MapScalar(m.map, text.data(), text.size(), nullptr);
+        ASSERT_EQ(K().utf8_map(m.map, text.data(), text.size(), nullptr), length);
+        std::string want(length + CharMap::kSpare, '?'), got(length + CharMap::kSpare, '?');
+        Utf8MapScalar(m.map, text.data(), text.size(), want.data());
+        ASSERT_EQ(K().utf8_map(m.map, text.data(), text.size(), got.data()), length);
+        ASSERT_EQ(got.substr(0, length), want.substr(0, length)) << "round " << round;
       }
     }
   }

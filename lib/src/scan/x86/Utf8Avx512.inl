@@ -179,7 +179,84 @@ MUMPS_TARGET_AVX512 std::size_t Utf8SkipAvx512(const char* p, std::size_t n, std
   return generic_avx512::Utf8SkipWith<utf8_avx512::Utf8Avx512>(p, n, k);
 }
 
+namespace utf8_avx512 {
+
+// A map of a few characters, none of which grows: each is matched whole by
+// compares in a window of 64 bytes, written over with what it becomes, and
+// the bytes it loses are left out by VBMI2's compress. The window moves on
+// by 61 to 63 bytes: no key starts in its last three, where one could run
+// past it, and it takes in the rest of a key that began before them.
+struct Shrinking {
+  static constexpr int kMax = 8;
+  int keys = 0;
+  unsigned char length[kMax] = {}, to_length[kMax] = {};
+  unsigned char key[kMax][4] = {}, to[kMax][4] = {};
+
+  // Whether the map is one: no key read exactly, three to kMax keys, none
+  // whose image is longer than it.
+  bool Take(const CharMap& map) {
+    if (map.any_exact) return false;
+    const std::size_t slots = std::size_t{1} << (32 - map.shift);
+    for (std::size_t i = 0; i < slots; ++i) {
+      const CharMap::Slot& slot = map.slots[i];
+      if (slot.length == 0) continue;
+      if (keys == kMax || slot.to_length > slot.length) return false;
+      length[keys] = slot.length;
+      to_length[keys] = slot.to_length;
+      for (int b = 0; b < 4; ++b) {
+        key[keys][b] = static_cast<unsigned char>(slot.key >> (8 * b));
+        to[keys][b] = static_cast<unsigned char>(slot.to >> (8 * b));
+      }
+      ++keys;
+    }
+    // One or two keys are found as fast by their first bytes alone, with
+    // no windows to set up (measured on mixed text).
+    return keys >= 3;
+  }
+};
+
+MUMPS_TARGET_AVX512 inline std::size_t MapShrinking(const Shrinking& k, const CharMap& map,
+                                                    const char* in, std::size_t n, char* out) {
+  constexpr std::uint64_t kStarts = (std::uint64_t{1} << 61) - 1;
+  std::size_t base = 0, written = 0;
+  while (n - base >= 64) {
+    const __m512i x = _mm512_loadu_si512(in + base);
+    __m512i y = x;
+    std::uint64_t covered = 0, gone = 0;
+    // No test for a key absent from the window: the branch on the data
+    // would mispredict more than its steps cost.
+    for (int i = 0; i < k.keys; ++i) {
+      std::uint64_t hits = kStarts;
+      for (int b = 0; b < k.length[i]; ++b)
+        hits &= _mm512_cmpeq_epi8_mask(x, _mm512_set1_epi8(static_cast<char>(k.key[i][b]))) >> b;
+      for (int b = 0; b < k.length[i]; ++b) {
+        const std::uint64_t at = hits << b;
+        covered |= at;
+        if (b < k.to_length[i])
+          y = _mm512_mask_mov_epi8(y, at, _mm512_set1_epi8(static_cast<char>(k.to[i][b])));
+        else
+          gone |= at;
+      }
+    }
+    // The rest of a key begun by byte 60 runs to 63 at most.
+    const std::size_t step =
+        61 + static_cast<std::size_t>(std::min(3, std::countr_one(covered >> 61)));
+    const std::uint64_t kept = ~gone & _bzhi_u64(~std::uint64_t{0}, static_cast<unsigned>(step));
+    if (out != nullptr) _mm512_storeu_si512(out + written, _mm512_maskz_compress_epi8(kept, y));
+    written += static_cast<std::size_t>(std::popcount(kept));
+    base += step;
+  }
+  // The last bytes, which begin no key left unfinished.
+  return written + generic_avx512::Utf8MapWith<SetAvx512>(map, in + base, n - base,
+                                                          out != nullptr ? out + written : nullptr);
+}
+
+}  // namespace utf8_avx512
+
 MUMPS_TARGET_AVX512 std::size_t Utf8MapAvx512(const CharMap& map, const char* in, std::size_t n,
                                               char* out) {
+  // Where a text is long enough to pay for reading the map's keys.
+  if (utf8_avx512::Shrinking keys; n >= 256 && !map.same_lengths && keys.Take(map))
+    return utf8_avx512::MapShrinking(keys, map, in, n, out);
   return generic_avx512::Utf8MapWith<utf8_avx512::SetAvx512>(map, in, n, out);
 }
