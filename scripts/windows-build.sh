@@ -7,6 +7,8 @@
 #   mumpsex-VERSION-win64.zip       that folder, zipped
 #   mumpsex-VERSION-win64-setup.exe an installer (NSIS) with a Start menu
 #                                   entry and an uninstaller
+#   build/                          the build, with the tests that
+#                                   windows-test.sh runs under wine
 # Debian ships no Qt for Windows, so Qt is built first from Debian's own
 # source of the host's Qt (only Core, Gui, Widgets, Test and the windows
 # platform), with the mingw-w64 cross compiler, and kept in a cache folder:
@@ -78,15 +80,19 @@ EOF
   touch "$qt/.complete"
 fi
 
-# wine runs the build's own tool (the icons) in a prefix of the build's.
-export WINEPREFIX=${WINEPREFIX:-$out/.wine} WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# wine runs the build's own programs (the icons, the tests' lists of cases)
+# in a prefix of the build's, finding the DLLs on WINEPATH.
 build=$out/build
+runtime=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")
+pthread=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libwinpthread-1.dll)")
+export WINEPREFIX=${WINEPREFIX:-$out/.wine} WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEPATH="$qt/bin;$runtime;$pthread;$build/lib;$build/bin"
 echo "== the window for Windows"
 cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchains/x86_64-w64-mingw32.cmake" \
   -DCMAKE_PREFIX_PATH="$qt" -DQT_HOST_PATH=/usr \
   -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake" \
   -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON -DMUMPS_BUILD_APP=ON \
-  -DMUMPS_BUILD_TESTS="${WINDOWS_TESTS:-OFF}" -DMUMPS_GTEST_SOURCE_DIR=/usr/src/googletest \
+  -DMUMPS_BUILD_TESTS=ON -DMUMPS_GTEST_SOURCE_DIR=/usr/src/googletest \
   -DMUMPS_BUILD_PYTHON=OFF -DMUMPS_BUILD_POSTGRESQL=OFF -DMUMPS_BUILD_SQLITE=OFF \
   -DMUMPS_BUILD_BENCH=OFF >/dev/null
 cmake --build "$build" --parallel "$jobs"

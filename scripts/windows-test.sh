@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Checks the Windows folder that windows-build.sh made, under wine on Xvfb,
-# as a user would: the window opens; the INPUT text, selected and copied
+# Checks what windows-build.sh made, under wine on Xvfb: first the toolkit's
+# and the window's Qt tests, built for Windows (on Qt's offscreen platform,
+# though wine's user32 still needs a display); then the folder as a user
+# would use it: the window opens; the INPUT text, selected and copied
 # with the keys, reaches the clipboard whole; $Length pressed, OUTPUT copied
 # back says 34; and the captions INPUT and OUTPUT are drawn whole, every
 # letter a run of inked columns of its own (under Qt 6.4 and wine, the "I"
@@ -20,6 +22,18 @@ trap 'rm -rf "$WINEPREFIX"' EXIT
 export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" OUT=$out
 wineboot --init >/dev/null 2>&1 || true
 wineserver -w
+qt=$(sed -n 's/^Qt6_DIR:PATH=\(.*\)\/lib\/cmake\/Qt6$/\1/p' "$out/build/CMakeCache.txt")
+runtime=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")
+pthread=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libwinpthread-1.dll)")
+echo "== the toolkit's and the window's Qt tests, under wine"
+# One at a time: run together, the windows of one wine take each other's
+# focus, and tests of the keys fail. Pass or fail by the exit status: wine
+# passes ctest none of Qt Test's output. To read a failure, run the test
+# under wine with -o 'Z:\tmp\t.txt,txt'.
+WINEPATH="$qt/bin;$runtime;$pthread;$out/build/lib;$out/build/bin" \
+  xvfb-run -a -s "-screen 0 1024x768x24" \
+  ctest --test-dir "$out/build" -R '^(toolkit|app)\.' -E '\.xcb$' --timeout 900 || tests=$?
+echo "== the folder, as a user uses it"
 set +e
 xvfb-run -a -s "-screen 0 800x600x24" bash -c '
   set -euo pipefail
@@ -64,6 +78,25 @@ xvfb-run -a -s "-screen 0 800x600x24" bash -c '
     if [ "$runs" -eq "${#text}" ]; then echo "$text drawn whole: $runs letters"
     else echo "$text drawn as $runs letters, not ${#text}"; failed=1; fi
   done
+  # The caption of every button inside it: ink in the first or last column
+  # inside its frame is a caption cut off. (Labels are as wide as their
+  # text, so their letters are counted instead.)
+  edges() {
+    read -r left top width height <<<"$(place "$1")"
+    local inset=$2
+    convert "$OUT/wine-window.png" \
+      -crop "$((width - 2 * inset))x$((height - 2 * inset))+$((left + inset))+$((top + inset))" +repage \
+      -colorspace Gray -threshold 60% -negate -scale "$((width - 2 * inset))x1!" -threshold 0 txt:- |
+      awk -F"[ ,:]+" "NR > 1 {ink[\$1] = (\$0 ~ /white|#FFFFFF/); last = \$1}
+        END {print ink[0] || ink[last] ? \"cut\" : \"whole\"}"
+  }
+  cut=""
+  for control in Btn1 BitBtn1 BitBtn2 BitBtn3 BitBtn4 BitBtn5 BitBtn6 BitBtn7 BitBtn8 BitBtn9 \
+                 BitBtn10 BitBtn11; do
+    [ "$(edges $control 4)" = whole ] || cut+=" $control"
+  done
+  if [ -z "$cut" ]; then echo "every button caption inside its button"
+  else echo "captions cut off:$cut"; failed=1; fi
   exit $failed'
 status=$?
 set -e
@@ -86,4 +119,5 @@ if [ -e "$installed" ] || [ -e "$link" ] || wine reg query "$key" >/dev/null 2>&
   echo "the uninstaller left some of the program behind"; exit 1
 fi
 echo "uninstalled: nothing left"
+[ "${tests:-0}" -eq 0 ] || { echo "some of the Qt tests failed under wine"; exit 1; }
 exit $status

@@ -42,6 +42,14 @@ void TApplication::Initialize() {
       QStringLiteral("MS Sans Serif"),
       {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans"),
        QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
+#ifdef Q_OS_WIN
+  // Where Windows has no Microsoft Sans Serif (wine, with the host's fonts),
+  // Qt 6.4's full hinting there draws no 1-pixel stem of Liberation Sans at
+  // 11 px ("NPUT"); vertical hinting keeps them, and the same widths.
+  QFont font = QApplication::font();
+  font.setHintingPreference(QFont::PreferVerticalHinting);
+  QApplication::setFont(font);
+#endif
 }
 
 int TApplication::Run() {
