@@ -1,9 +1,9 @@
 // The UTF-8 checks of a block in AVX-512, for the scans of generic/Utf8.inl:
 // AVX2's lookup method (Utf8Avx2.inl) on a whole block of 64 bytes at once.
-// VBMI's two-table permute gives the bytes before each byte across the
-// block and the one before it in one instruction, where AVX2 needs a lane
-// permute and an align for each; the lead bytes come out as a mask, counted
-// by popcount. Included by X86.cpp alone, after Utf8Avx2.inl.
+// The three bytes before each byte come from one permute of quadwords
+// across the block and the one before it, then an align each within the
+// lanes; the lead bytes come out as a mask, counted by popcount. Included
+// by X86.cpp alone, after Utf8Avx2.inl.
 
 namespace utf8_avx512 {
 
@@ -16,21 +16,6 @@ MUMPS_TARGET_AVX512 inline __m512i Broadcast(__m128i row) {
 }
 MUMPS_TARGET_AVX512 inline __m512i Table(const Row& row) {
   return Broadcast(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row.data())));
-}
-
-// Byte i of the permute's control picks byte i - back of the block, and
-// byte 64 - back + i of the one before for i < back.
-struct alignas(64) Index {
-  unsigned char at[64];
-};
-template <int back>
-constexpr Index kBefore = [] {
-  Index index{};
-  for (int i = 0; i < 64; ++i) index.at[i] = static_cast<unsigned char>(64 - back + i);
-  return index;
-}();
-MUMPS_TARGET_AVX512 inline __m512i Before(const Index& index) {
-  return _mm512_load_si512(index.at);
 }
 
 struct Utf8Avx512 {
@@ -46,23 +31,24 @@ struct Utf8Avx512 {
 
   // The constants of the checks, made once a scan and kept in registers.
   struct Tables {
-    __m512i byte1_high, byte1_low, byte2_high, back1, back2, back3;
+    __m512i byte1_high, byte1_low, byte2_high, lanes;
     MUMPS_TARGET_AVX512 Tables()
         : byte1_high(Table(utf8_avx2::kByte1High)),
           byte1_low(Table(utf8_avx2::kByte1Low)),
           byte2_high(Table(utf8_avx2::kByte2High)),
-          back1(Before(kBefore<1>)),
-          back2(Before(kBefore<2>)),
-          back3(Before(kBefore<3>)) {}
+          // Quadwords 6 and 7 of the block before (8 up), then 0 to 5 of this one.
+          lanes(_mm512_setr_epi64(14, 15, 0, 1, 2, 3, 4, 5)) {}
   };
 
   // Not zero where a pair or a sequence of x, after prev, is not well formed.
   MUMPS_TARGET_AVX512 static __m512i Errors(const Tables& t, __m512i x, __m512i prev) {
     const __m512i nibble = _mm512_set1_epi8(0x0F);
-    // permutex2var takes the first table for control bytes below 64.
-    const __m512i prev1 = _mm512_permutex2var_epi8(prev, t.back1, x);
-    const __m512i prev2 = _mm512_permutex2var_epi8(prev, t.back2, x);
-    const __m512i prev3 = _mm512_permutex2var_epi8(prev, t.back3, x);
+    // Each 16-byte lane of x beside the 16 bytes before it: one permute of
+    // quadwords across the lanes, then an align within each.
+    const __m512i before = _mm512_permutex2var_epi64(x, t.lanes, prev);
+    const __m512i prev1 = _mm512_alignr_epi8(x, before, 15);
+    const __m512i prev2 = _mm512_alignr_epi8(x, before, 14);
+    const __m512i prev3 = _mm512_alignr_epi8(x, before, 13);
     const __m512i high1 =
         _mm512_shuffle_epi8(t.byte1_high, _mm512_and_si512(_mm512_srli_epi16(prev1, 4), nibble));
     const __m512i low1 = _mm512_shuffle_epi8(t.byte1_low, _mm512_and_si512(prev1, nibble));
