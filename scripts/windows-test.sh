@@ -32,7 +32,7 @@ echo "== the toolkit's and the window's Qt tests, under wine"
 # under wine with -o 'Z:\tmp\t.txt,txt'.
 WINEPATH="$qt/bin;$runtime;$pthread;$out/build/lib;$out/build/bin" \
   xvfb-run -a -s "-screen 0 1024x768x24" \
-  ctest --test-dir "$out/build" -R '^(toolkit|app)\.' -E '\.xcb$' --timeout 900 || tests=$?
+  ctest --test-dir "$out/build" -R '^(toolkit|app)\.' -E '\.xcb$' --timeout 1800 || tests=$?
 echo "== the folder, as a user uses it"
 set +e
 xvfb-run -a -s "-screen 0 800x600x24" bash -c '

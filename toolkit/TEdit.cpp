@@ -732,13 +732,51 @@ void TEdit::keyPressEvent(QKeyEvent* event) {
   CopyToSelection();
 }
 
+namespace {
+
+// An input method's composition as the box will keep its commit: each
+// character outside the code page shown as the '?' it will become, so that
+// what the user sees composed is what arrives. The places of its cursor and
+// formats move back by one after each pair that becomes one '?'.
+toolkit::LineView::Composition Held(const QInputMethodEvent& event) {
+  toolkit::LineView::Composition composition;
+  const QString preedit = event.preeditString();
+  composition.text = preedit;
+  composition.cursor = static_cast<int>(preedit.size());
+  composition.attributes = event.attributes();
+  for (const QInputMethodEvent::Attribute& a : composition.attributes)
+    if (a.type == QInputMethodEvent::Cursor) {
+      composition.cursor = a.start;
+      composition.hide_cursor = a.length == 0;  // the input method shows its own
+    }
+  if (!toolkit::HoldInCodePage(composition.text, composition.cursor)) return composition;
+  const auto held = [&preedit](int at) {
+    QString text = preedit;
+    toolkit::HoldInCodePage(text, at);
+    return at;
+  };
+  for (QInputMethodEvent::Attribute& a : composition.attributes) {
+    if (a.type == QInputMethodEvent::Cursor) {
+      a.start = composition.cursor;
+      continue;
+    }
+    const int end = held(a.start + a.length);
+    a.start = held(a.start);
+    a.length = end - a.start;
+  }
+  return composition;
+}
+
+}  // namespace
+
 void TEdit::inputMethodEvent(QInputMethodEvent* event) {
   if (control_.ReadOnly()) {
     event->ignore();
     return;
   }
   const QString commit = event->commitString();
-  const bool input = !commit.isEmpty() || event->preeditString() != view_.Composing().text ||
+  toolkit::LineView::Composition composition = Held(*event);
+  const bool input = !commit.isEmpty() || composition.text != view_.Composing().text ||
                      event->replacementLength() > 0;
   const std::size_t old_cursor = control_.Cursor(), old_anchor = control_.Anchor();
   std::size_t from = control_.First(), to = control_.Last();
@@ -761,15 +799,6 @@ void TEdit::inputMethodEvent(QInputMethodEvent* event) {
     const std::size_t cursor = clamp(a.start + a.length);
     control_.Mark(a.length ? clamp(a.start) : cursor, cursor);
   }
-  toolkit::LineView::Composition composition;
-  composition.text = event->preeditString();
-  composition.cursor = static_cast<int>(composition.text.size());
-  composition.attributes = event->attributes();
-  for (const QInputMethodEvent::Attribute& a : composition.attributes)
-    if (a.type == QInputMethodEvent::Cursor) {
-      composition.cursor = a.start;
-      composition.hide_cursor = a.length == 0;  // the input method shows its own
-    }
   view_.SetComposition(std::move(composition));
   Told(old_cursor, old_anchor);
   updateMicroFocus();

@@ -220,6 +220,44 @@ class ViewTest : public QObject {
     QCOMPARE(drawn, qt.Look());
   }
 
+  // A composition shows what its commit will keep: a character outside
+  // the code page as the '?' it becomes, a pair of surrogates as one, with
+  // the formats and the caret moved to match.
+  void composesWhatTheCommitKeeps_data() {
+    QTest::addColumn<QString>("preedit");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("Polish l") << QString("\u0142a") << QString("?a");
+    QTest::newRow("emoji, a pair") << QString("x\U0001F600y") << QString("x?y");
+    QTest::newRow("in the code page") << QString("\u00e9\u20ac") << QString("\u00e9\u20ac");
+  }
+
+  void composesWhatTheCommitKeeps() {
+    QFETCH(QString, preedit);
+    QFETCH(QString, kept);
+    Window<TEdit> composing(400, TEdit().font(), "ABC");
+    Window<TEdit> shown(400, TEdit().font(), "ABC");
+    for (auto* window : {&composing, &shown}) {
+      window->Look();
+      window->box->end(false);
+      const QString text = window == &composing ? preedit : kept;
+      QTextCharFormat underlined;
+      underlined.setFontUnderline(true);
+      // The format covers the last character, the caret stands before it.
+      const int last = static_cast<int>(text.size()) - (text.back().isLowSurrogate() ? 2 : 1);
+      QInputMethodEvent event(text, {{QInputMethodEvent::TextFormat, last,
+                                      static_cast<int>(text.size()) - last, underlined},
+                                     {QInputMethodEvent::Cursor, last, 1, QVariant()}});
+      QApplication::sendEvent(window->box, &event);
+    }
+    const QImage drawn = composing.Look();
+    QCOMPARE(drawn, shown.Look());
+    // And it commits as it showed.
+    QInputMethodEvent commit;
+    commit.setCommitString(preedit);
+    QApplication::sendEvent(composing.box, &commit);
+    QCOMPARE(composing.box->text(), "ABC" + kept);
+  }
+
   // The program writes the text the box holds, amid a composition: the
   // composition goes, as if the input method had withdrawn it first. (Qt's
   // own box keeps drawing it where no input method resets it, as
