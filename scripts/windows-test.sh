@@ -30,7 +30,9 @@ echo "== the toolkit's and the window's Qt tests, under wine"
 # focus, and tests of the keys fail. Pass or fail by the exit status: wine
 # passes ctest none of Qt Test's output. To read a failure, run the test
 # under wine with -o 'Z:\tmp\t.txt,txt'.
-WINEPATH="$qt/bin;$runtime;$pthread;$out/build/lib;$out/build/bin" \
+# Qt Test stops a test function after 5 minutes; under wine the
+# accessibility test's table of offsets takes longer.
+WINEPATH="$qt/bin;$runtime;$pthread;$out/build/lib;$out/build/bin" QTEST_FUNCTION_TIMEOUT=1800000 \
   xvfb-run -a -s "-screen 0 1024x768x24" \
   ctest --test-dir "$out/build" -R '^(toolkit|app)\.' -E '\.xcb$' --timeout 1800 || tests=$?
 echo "== the folder, as a user uses it"
