@@ -119,6 +119,16 @@ MUMPS_TARGET_AVX512 std::size_t FindAvx512(const char* p, std::size_t size, cons
   if (last + 1 < 32) return FindSse2(p, size, nd, i);
   const __m512i a = _mm512_set1_epi8(nd.text[nd.near]);
   const char* q = p + nd.near;
+  // Up to a 64-byte boundary of the near byte's places by one masked
+  // compare: loads that split cache lines cost twice the others.
+  if (last - i + 1 >= 256) {
+    const auto head = static_cast<std::size_t>(-reinterpret_cast<std::uintptr_t>(q + i) & 63);
+    if (head != 0 && MaskUpTo64(q + i, head, a) != 0) {
+      _mm256_zeroupper();
+      return FindFromAvx2(p, size, nd, i);
+    }
+    i += head;
+  }
   for (; last - i + 1 >= 128; i += 128) {
     if ((_mm512_cmpeq_epi8_mask(_mm512_loadu_si512(q + i), a) |
          _mm512_cmpeq_epi8_mask(_mm512_loadu_si512(q + i + 64), a)) != 0) {
