@@ -138,6 +138,9 @@ def accessor_stub(functions):
                 shown += ["*"] + [parameter(p, "str | bytes") for p in keyword_only]
             if positional:
                 shown += ["/"]
+            if f["gives"] == "rows":
+                # pandas' own str.split(expand=True): a DataFrame of the pieces.
+                shown += (["*"] if not keyword_only else []) + ["expand: bool = False"]
             if not keyword_only and not positional and not any(p["skipped"] for p in f["parameters"]):
                 out.append(f"    def {f['name']}({', '.join(shown)}) -> Any:\n"
                            f'        """{f["summary"]}"""\n')

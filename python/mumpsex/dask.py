@@ -33,6 +33,13 @@ def _method(name: str, gives: str) -> Callable[..., Any]:
     def call(self: Any, *args: Any, **kwargs: Any) -> Any:
         import mumpsex.pandas  # noqa: F401
 
+        if kwargs.get("expand"):
+            # As Dask's own str.split(expand=True) without n: the columns
+            # are not known before every partition is read.
+            raise NotImplementedError(
+                f"{name}(expand=True) on a Dask Series: the number of columns is not known "
+                "until every partition is computed; compute the Series first, or take "
+                "pieces one by one with .m.piece")
         meta = getattr(self._s._meta.m, name)(*args, **kwargs)
         dtype = None
         if gives == "number" and str(meta.dtype) == "int64":

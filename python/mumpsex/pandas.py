@@ -41,6 +41,46 @@ def _method(name: str, subject: int) -> Callable[..., Any]:
     return call
 
 
+def _expanded(pieces: Any, column: Any) -> Any:
+    """The pieces of each value as a row, one column for each piece, as
+    pandas' str.split(expand=True) gives them: a DataFrame of a Series
+    (short rows padded with None, <NA> in a string column; a missing value
+    kept in the first column), a MultiIndex of an Index (padded with NaN)."""
+    index = isinstance(column, pandas.Index)
+    strings = isinstance(column.dtype, pandas.StringDtype)
+    rows = pieces.tolist()
+    width = max((len(r) for r in rows if isinstance(r, list)), default=1 if rows else 0)
+    pad = float("nan") if index else pandas.NA if strings else None
+    table = [(r if len(r) == width else r + [pad] * (width - len(r))) if isinstance(r, list)
+             else [r] + [pad] * (width - 1) for r in rows]
+    if index:
+        return pandas.MultiIndex.from_tuples([tuple(r) for r in table])
+    # No rows, no columns: an empty Index of them, as pandas makes it.
+    columns = range(width) if width else pandas.Index([], dtype=object)
+    # pandas infers object for texts, faster than asked for it.
+    return pandas.DataFrame(table, index=column.index, columns=columns,
+                            dtype=column.dtype if strings else None)
+
+
+def _rows_method(name: str, subject: int) -> Callable[..., Any]:
+    """_method's, with pandas' expand=True besides."""
+    plain = _method(name, subject)
+
+    def call(self: Any, *args: Any, expand: bool = False, **kwargs: Any) -> Any:
+        pieces = plain(self, *args, **kwargs)
+        return _expanded(pieces, self._s) if expand else pieces
+
+    signature = inspect.signature(plain)
+    expand = inspect.Parameter("expand", inspect.Parameter.KEYWORD_ONLY, default=False,
+                               annotation=bool)
+    call.__signature__ = signature.replace(  # type: ignore[attr-defined]
+        parameters=list(signature.parameters.values()) + [expand])
+    call.__name__ = call.__qualname__ = name
+    call.__doc__ = (f"{plain.__doc__}\n\nexpand=True: a DataFrame with a column for each "
+                    "piece (a MultiIndex of an Index), as str.split(expand=True) gives it.")
+    return call
+
+
 class MAccessor:
     """M's string functions over the values of a Series or an Index."""
 
@@ -48,8 +88,9 @@ class MAccessor:
         self._s = column
 
 
-for _name, _parameters, _subject, *_ in _mumpsex.__functions__:
-    setattr(MAccessor, _name, _method(_name, _subject))
+for _name, _parameters, _subject, _gives, *_ in _mumpsex.__functions__:
+    setattr(MAccessor, _name,
+            (_rows_method if _gives == "pieces" else _method)(_name, _subject))
 
 pandas.api.extensions.register_series_accessor("m")(MAccessor)
 pandas.api.extensions.register_index_accessor("m")(MAccessor)

@@ -227,6 +227,25 @@ def test_dtypes_are_those_of_pandas_own_str_methods(column):
     assert column.m.piece("^", 2).fillna("-").tolist()[:3] == ["B", "", "F"]
 
 
+@pytest.mark.parametrize("column", [
+    pandas.Series(["A^B^C", "D", "", None, float("nan")], index=[5, 6, 7, 8, 9], name="rec"),
+    pandas.Series(["A^B", None, "C"], dtype="string"),
+    pandas.Series([None, None], dtype=object),
+    pandas.Series([], dtype=object),
+], ids=["object, short and missing rows", "string", "all missing", "empty"])
+def test_pieces_expand_as_str_split_does(column):
+    pandas.testing.assert_frame_equal(column.m.pieces("^", expand=True),
+                                      column.str.split("^", expand=True))
+    # Without expand, a list for each value, as before.
+    assert column.m.pieces("^").tolist()[:1] in ([], [["A", "B", "C"]], [["A", "B"]], [None])
+
+
+def test_pieces_expand_of_an_index_is_a_multiindex():
+    index = pandas.Index(["A^B", "C"])
+    pandas.testing.assert_index_equal(index.m.pieces("^", expand=True),
+                                      index.str.split("^", expand=True))
+
+
 def test_the_accessor_on_dask_takes_the_meta_of_every_partition():
     import dask.dataframe as dask_dataframe
 
