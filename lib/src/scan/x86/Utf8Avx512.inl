@@ -14,6 +14,21 @@ using utf8_avx2::Row;
 MUMPS_TARGET_AVX512 inline __m512i Broadcast(__m128i row) {
   return _mm512_maskz_broadcast_i32x4(0xFFFF, row);
 }
+// VBMI's lookup in a table of 64, in its zero-masking form, since GCC 12
+// warns of the plain form's undefined source.
+MUMPS_TARGET_AVX512 inline __m512i Lookup(__m512i index, __m512i table) {
+  return _mm512_maskz_permutexvar_epi8(~__mmask64{0}, index, table);
+}
+
+struct Wide {
+  unsigned char at[64];
+};
+template <const Row& row>
+constexpr Wide kByHigh = [] {
+  Wide w{};
+  for (int i = 0; i < 64; ++i) w.at[i] = row[static_cast<std::size_t>(i >> 2)];
+  return w;
+}();
 MUMPS_TARGET_AVX512 inline __m512i Table(const Row& row) {
   return Broadcast(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row.data())));
 }
@@ -29,40 +44,42 @@ struct Utf8Avx512 {
     s.incomplete = false;
   }
 
-  // The constants of the checks, made once a scan and kept in registers.
+  // The constants of the checks, made once a scan and kept in registers:
+  // the rows of 16 as tables of 64, by high nibble (entry i for i >> 2) or
+  // by low (entry i for i & 15).
   struct Tables {
     __m512i byte1_high, byte1_low, byte2_high, lanes;
     MUMPS_TARGET_AVX512 Tables()
-        : byte1_high(Table(utf8_avx2::kByte1High)),
+        : byte1_high(_mm512_loadu_si512(kByHigh<utf8_avx2::kByte1High>.at)),
           byte1_low(Table(utf8_avx2::kByte1Low)),
-          byte2_high(Table(utf8_avx2::kByte2High)),
+          byte2_high(_mm512_loadu_si512(kByHigh<utf8_avx2::kByte2High>.at)),
           // Quadwords 6 and 7 of the block before (8 up), then 0 to 5 of this one.
           lanes(_mm512_setr_epi64(14, 15, 0, 1, 2, 3, 4, 5)) {}
   };
 
   // Not zero where a pair or a sequence of x, after prev, is not well formed.
   MUMPS_TARGET_AVX512 static __m512i Errors(const Tables& t, __m512i x, __m512i prev) {
-    const __m512i nibble = _mm512_set1_epi8(0x0F);
     // Each 16-byte lane of x beside the 16 bytes before it: one permute of
     // quadwords across the lanes, then an align within each.
     const __m512i before = _mm512_permutex2var_epi64(x, t.lanes, prev);
     const __m512i prev1 = _mm512_alignr_epi8(x, before, 15);
     const __m512i prev2 = _mm512_alignr_epi8(x, before, 14);
     const __m512i prev3 = _mm512_alignr_epi8(x, before, 13);
-    const __m512i high1 =
-        _mm512_shuffle_epi8(t.byte1_high, _mm512_and_si512(_mm512_srli_epi16(prev1, 4), nibble));
-    const __m512i low1 = _mm512_shuffle_epi8(t.byte1_low, _mm512_and_si512(prev1, nibble));
-    const __m512i high2 =
-        _mm512_shuffle_epi8(t.byte2_high, _mm512_and_si512(_mm512_srli_epi16(x, 4), nibble));
-    // 0x80: a and b and c, the classes the three lookups share.
-    const __m512i special = _mm512_ternarylogic_epi32(high1, low1, high2, 0x80);
+    // VBMI's lookup reads 6 bits of each index byte: a byte itself indexes
+    // its low nibble's row, and the byte shifted right by 2 (across the
+    // 16-bit word: the bits from its neighbour land above those 6) its high
+    // nibble's, with no mask.
+    const __m512i high1 = Lookup(_mm512_srli_epi16(prev1, 2), t.byte1_high);
+    const __m512i low1 = Lookup(prev1, t.byte1_low);
+    const __m512i high2 = Lookup(_mm512_srli_epi16(x, 2), t.byte2_high);
     // A third or fourth byte must be a continuation, which the pair check
-    // alone calls two continuations in a row.
+    // alone calls two continuations in a row: 0xA8 is (a or b) and c.
     const __m512i must =
-        _mm512_and_si512(_mm512_or_si512(_mm512_subs_epu8(prev2, _mm512_set1_epi8(0xE0 - 0x80)),
-                                         _mm512_subs_epu8(prev3, _mm512_set1_epi8(0xF0 - 0x80))),
-                         _mm512_set1_epi8(static_cast<char>(0x80)));
-    return _mm512_xor_si512(must, special);
+        _mm512_ternarylogic_epi32(_mm512_subs_epu8(prev2, _mm512_set1_epi8(0xE0 - 0x80)),
+                                  _mm512_subs_epu8(prev3, _mm512_set1_epi8(0xF0 - 0x80)),
+                                  _mm512_set1_epi8(static_cast<char>(0x80)), 0xA8);
+    // 0x80: a and b and c, the classes the three lookups share.
+    return _mm512_xor_si512(must, _mm512_ternarylogic_epi32(high1, low1, high2, 0x80));
   }
 
   // Whether the last three bytes of x begin a sequence they do not end.
