@@ -40,9 +40,10 @@ if $quick; then
 fi
 # The Debian packages, built as Debian builds them.
 scripts/build-debs.sh build-deb
-for package in mumpsex libmumpsex1 libmumpsex-dev libsqlite3-mod-mumpsex python3-mumpsex \
-  $(cd build-deb && ls postgresql-*-mumpsex_*.deb | cut -d_ -f1); do
-  dpkg-deb --field "build-deb/${package}_"*_"$(dpkg --print-architecture)".deb Package Depends
+# Every package debian/control names, as built (PostgreSQL's, one for each
+# server version).
+for package in $(cd build-deb && ls ./*_"$(dpkg --print-architecture)".deb | cut -d_ -f1); do
+  dpkg-deb --field "build-deb/${package#./}_"*_"$(dpkg --print-architecture)".deb Package Depends
 done
 tests/consumer/check-deb.sh build-deb tests/consumer build
 tests/consumer/reproducible.sh build-deb

@@ -19,7 +19,7 @@ constexpr auto kBoxLimit = static_cast<std::int64_t>(TForm1::BoxLimit);
 // and counts are grouped as the boxes' tool tips group them.
 QString Describe(const std::exception& failure) {
   const QLocale english(QLocale::English);
-  if (const auto* box = dynamic_cast<const TEdit::TooLong*>(&failure))
+  if (const auto* box = dynamic_cast<const TEdit::OverMaxLength*>(&failure))
     return QStringLiteral("The result is %1 characters long, more than the %2 a box holds.")
         .arg(english.toString(qulonglong{box->Length()}),
              english.toString(qulonglong{box->Limit()}));
@@ -78,59 +78,59 @@ TForm1::TForm1(QWidget* parent) : TForm(parent) {
 }
 
 void TForm1::Btn1Click(QObject*) {
-  Output->SetText(Mumps::GetPiece(Input->Text(), Edit1->Text(), SpinEdit7->Value()));
+  Output->WriteText(Mumps::GetPiece(Input->Text(), Edit1->Text(), SpinEdit7->Value()));
 }
 
 void TForm1::BitBtn9Click(QObject*) {
-  Output->SetText(
+  Output->WriteText(
       Mumps::GetPieces(Input->Text(), Edit5->Text(), SpinEdit6->Value(), SpinEdit8->Value()));
 }
 
 void TForm1::BitBtn3Click(QObject*) {
-  Output->SetText(std::to_string(Mumps::PieceCount(Input->Text(), Edit3->Text())));
+  Output->WriteText(std::to_string(Mumps::PieceCount(Input->Text(), Edit3->Text())));
 }
 
 // Shows the piece chosen by the left "$Piece (set)" row, whatever this box now holds.
 void TForm1::SpinEdit9Change(QObject*) {
-  Output->SetText(Mumps::GetPiece(Input->Text(), Edit2->Text(), SpinEdit1->Value()));
+  Output->WriteText(Mumps::GetPiece(Input->Text(), Edit2->Text(), SpinEdit1->Value()));
 }
 
 // The two setters take their value from Output and write the subject text.
 void TForm1::BitBtn4Click(QObject*) {
-  Input->SetText(
+  Input->WriteText(
       Mumps::SetPiece(Input->Text(), Edit2->Text(), SpinEdit1->Value(), Output->Text(), kBoxLimit));
 }
 
 void TForm1::BitBtn10Click(QObject*) {
-  Input->SetText(Mumps::SetPieces(Input->Text(), Edit6->Text(), SpinEdit3->Value(),
-                                  SpinEdit9->Value(), Output->Text(), kBoxLimit));
+  Input->WriteText(Mumps::SetPieces(Input->Text(), Edit6->Text(), SpinEdit3->Value(),
+                                    SpinEdit9->Value(), Output->Text(), kBoxLimit));
 }
 
 // One position: the box gives both ends.
 void TForm1::BitBtn1Click(QObject*) {
-  Output->SetText(Mumps::Extract(Input->Text(), SpinEdit2->Value(), SpinEdit2->Value()));
+  Output->WriteText(Mumps::Extract(Input->Text(), SpinEdit2->Value(), SpinEdit2->Value()));
 }
 
 void TForm1::BitBtn11Click(QObject*) {
-  Output->SetText(Mumps::Extract(Input->Text(), SpinEdit10->Value(), SpinEdit11->Value()));
+  Output->WriteText(Mumps::Extract(Input->Text(), SpinEdit10->Value(), SpinEdit11->Value()));
 }
 
 void TForm1::BitBtn2Click(QObject*) {
-  Output->SetText(std::to_string(Input->Text().size()));
+  Output->WriteText(std::to_string(Input->Text().size()));
 }
 
 void TForm1::BitBtn5Click(QObject*) {
-  Output->SetText(std::to_string(Mumps::Find(Input->Text(), Edit4->Text())));
+  Output->WriteText(std::to_string(Mumps::Find(Input->Text(), Edit4->Text())));
 }
 
 void TForm1::BitBtn8Click(QObject*) {
-  Output->SetText(Mumps::Translate(Input->Text(), Edit8->Text(), Edit10->Text()));
+  Output->WriteText(Mumps::Translate(Input->Text(), Edit8->Text(), Edit10->Text()));
 }
 
 void TForm1::BitBtn6Click(QObject*) {
-  Output->SetText(Mumps::JustifyL(Input->Text(), SpinEdit4->Value(), kBoxLimit));
+  Output->WriteText(Mumps::JustifyL(Input->Text(), SpinEdit4->Value(), kBoxLimit));
 }
 
 void TForm1::BitBtn7Click(QObject*) {
-  Output->SetText(Mumps::JustifyR(Input->Text(), SpinEdit5->Value(), kBoxLimit));
+  Output->WriteText(Mumps::JustifyR(Input->Text(), SpinEdit5->Value(), kBoxLimit));
 }

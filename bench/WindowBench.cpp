@@ -51,7 +51,7 @@ TForm1* Window() {
     Application->CreateForm(Form1);
     Form1->show();
     if (!QTest::qWaitForWindowExposed(Form1)) std::abort();
-    Form1->Input->SetText(Subject(TForm1::BoxLimit));
+    Form1->Input->WriteText(Subject(TForm1::BoxLimit));
     Form1->SpinEdit6->SetValue(2);
     Form1->SpinEdit8->SetValue(200000);
     Form1->SpinEdit1->SetValue(2);  // the setters: piece 2, and 2 to 3
@@ -113,7 +113,7 @@ void Command(benchmark::State& state, TBitBtn* TForm1::*button, TEdit* TForm1::*
   const std::string subject = Subject(TForm1::BoxLimit);
   for (auto _ : state) {
     state.PauseTiming();
-    if (form->Input->length() != static_cast<int>(subject.size())) form->Input->SetText(subject);
+    if (form->Input->length() != static_cast<int>(subject.size())) form->Input->WriteText(subject);
     form->Output->clear();
     form->Output->repaint();
     QCoreApplication::processEvents();
@@ -125,14 +125,14 @@ void Command(benchmark::State& state, TBitBtn* TForm1::*button, TEdit* TForm1::*
 
 // A full box's text set into Output, which is emptied, untimed, before
 // each run: the box's own share of a command that writes a full result.
-void SetText(benchmark::State& state) {
+void WriteText(benchmark::State& state) {
   TForm1* form = Window();
   const std::string text = Mumps::Translate(Subject(TForm1::BoxLimit), "ABC", "123");
   for (auto _ : state) {
     state.PauseTiming();
     form->Output->clear();
     state.ResumeTiming();
-    form->Output->SetText(text);
+    form->Output->WriteText(text);
   }
 }
 
@@ -247,7 +247,7 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark(name.c_str(), Command, row.button, row.writes)->MinTime(1);
     benchmark::RegisterBenchmark((name + "~baseline").c_str(), StockResult)->MinTime(0.3);
   }
-  benchmark::RegisterBenchmark("SetText (full box)", SetText)->MinTime(1);
+  benchmark::RegisterBenchmark("WriteText (full box)", WriteText)->MinTime(1);
   benchmark::RegisterBenchmark("Keystroke (full box)", [](benchmark::State& state) {
     Keystroke(state, Window()->Input);
   })->MinTime(1);

@@ -11,7 +11,8 @@ scripts/ensure-packages.sh cmake ninja-build clang libclang-rt-dev
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DMUMPS_BUILD_APP=OFF -DMUMPS_BUILD_TESTS=OFF -DMUMPS_BUILD_FUZZ=ON >/dev/null
 cmake --build build-fuzz
-targets=(fuzz_pieces fuzz_setpieces fuzz_characters fuzz_justify fuzz_utf8)
+# The targets as fuzz/CMakeLists.txt lists them.
+IFS=';' read -r -a targets <build-fuzz/fuzz/targets.txt
 pids=()
 for target in "${targets[@]}"; do
   mkdir -p "build-fuzz/corpus/$target"

@@ -131,7 +131,7 @@ QString TEdit::selectedText() const {
       control_.Text().Mid(control_.First(), control_.Last() - control_.First()));
 }
 
-TEdit::TooLong::TooLong(std::size_t length, std::size_t limit)
+TEdit::OverMaxLength::OverMaxLength(std::size_t length, std::size_t limit)
     : std::length_error(
           QStringLiteral("A text of %1 characters is longer than the box's limit of %2.")
               .arg(Number(length), Number(limit))
@@ -139,8 +139,8 @@ TEdit::TooLong::TooLong(std::size_t length, std::size_t limit)
       length_(length),
       limit_(limit) {}
 
-void TEdit::SetText(std::string_view text) {
-  if (text.size() > control_.MaxLength()) throw TooLong(text.size(), control_.MaxLength());
+void TEdit::WriteText(std::string_view text) {
+  if (text.size() > control_.MaxLength()) throw OverMaxLength(text.size(), control_.MaxLength());
   if (!control_.Text().Equals(text)) {
     const std::size_t old_cursor = control_.Cursor(), old_anchor = control_.Anchor();
     std::optional<Change> told;
@@ -168,7 +168,7 @@ void TEdit::setText(const QString& text) {
     control_.Select(control_.Text().size(), control_.Text().size());
     Told(old_cursor, old_anchor);
   }
-  SetText(bytes);
+  WriteText(bytes);
 }
 
 void TEdit::setMaxLength(int length) {

@@ -41,11 +41,11 @@ class TEdit : public QWidget {
   Q_PROPERTY(QString selectedText READ selectedText)
 
  public:
-  // What SetText throws for a text longer than maxLength(); the box is left
+  // What WriteText throws for a text longer than maxLength(); the box is left
   // as it was.
-  class TooLong : public std::length_error {
+  class OverMaxLength : public std::length_error {
    public:
-    TooLong(std::size_t length, std::size_t limit);
+    OverMaxLength(std::size_t length, std::size_t limit);
     std::size_t Length() const { return length_; }
     std::size_t Limit() const { return limit_; }
 
@@ -59,11 +59,11 @@ class TEdit : public QWidget {
   // A copy of the whole text, one byte a character.
   std::string Text() const { return control_.Text().Whole(); }
 
-  // Replaces the whole text. A text longer than maxLength() throws TooLong
+  // Replaces the whole text. A text longer than maxLength() throws OverMaxLength
   // and leaves the box as it was; the text the box already holds changes
   // nothing (cursor, selection and undo stay; no signal), so that a result
   // written again leaves the reader where they were. Otherwise as setText.
-  void SetText(std::string_view text);
+  void WriteText(std::string_view text);
 
   QString AnnounceAs() const { return announce_as_; }
   void SetAnnounceAs(const QString& name) { announce_as_ = name; }

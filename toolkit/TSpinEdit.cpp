@@ -121,7 +121,7 @@ int TSpinEdit::Value() const {
 }
 
 void TSpinEdit::SetValue(int value) {
-  SetText(std::to_string(Bounded() ? Clamp(value) : value));
+  WriteText(std::to_string(Bounded() ? Clamp(value) : value));
 }
 
 std::int64_t TSpinEdit::Clamp(std::int64_t value) const {
@@ -130,7 +130,7 @@ std::int64_t TSpinEdit::Clamp(std::int64_t value) const {
 }
 
 void TSpinEdit::Step(int steps) {
-  SetText(std::to_string(Clamp(Value() + std::int64_t{steps} * increment_)));
+  WriteText(std::to_string(Clamp(Value() + std::int64_t{steps} * increment_)));
 }
 
 void TSpinEdit::keyPressEvent(QKeyEvent* event) {

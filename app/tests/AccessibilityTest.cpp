@@ -305,7 +305,7 @@ class AccessibilityTest : public FormFixture {
       QList<std::function<void()>> changes;
       if (auto* e = qobject_cast<TEdit*>(box)) {
         for (const QString& text : {QString("Z") + e->text(), QString("B"), QString()})
-          changes << [e, text] { e->SetText(text.toStdString()); };
+          changes << [e, text] { e->WriteText(text.toStdString()); };
       } else {
         auto* spin = qobject_cast<TSpinEdit*>(box);
         for (const int delta : {1, -1, 5})
@@ -342,7 +342,7 @@ class AccessibilityTest : public FormFixture {
           for (QWidget* other : boxes)
             if (auto* e = qobject_cast<TEdit*>(other);
                 e && other != box && e->text() != before[other])
-              e->SetText(before[other].toStdString());
+              e->WriteText(before[other].toStdString());
           const auto changed = texts();
           run(command);
           const auto now = texts();

@@ -102,7 +102,7 @@ class BoxTest : public FormFixture {
 
   void settingTheSameTextChangesNothing_data() {
     QTest::addColumn<bool>("byCommand");
-    QTest::newRow("SetText") << false;
+    QTest::newRow("WriteText") << false;
     QTest::newRow("$Piece (set) of the same piece") << true;
   }
   void settingTheSameTextChangesNothing() {
@@ -117,7 +117,7 @@ class BoxTest : public FormFixture {
     if (byCommand)
       Click(PieceSet());
     else
-      form->Input->SetText("ABC^DEF");
+      form->Input->WriteText("ABC^DEF");
     QCOMPARE(form->Input->text(), QString("ABC^DEF"));
     QCOMPARE(changes.count(), 0);
     QCOMPARE(form->Input->selectedText(), QString("EF"));

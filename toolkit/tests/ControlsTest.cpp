@@ -41,9 +41,9 @@ class Failing : public TForm {
   void Click(QObject* sender) {
     last_sender = sender;
     std::string result = "written";
-    if (fault == Fault::Length) target.SetText(std::string(kLimit + 1, 'x'));
+    if (fault == Fault::Length) target.WriteText(std::string(kLimit + 1, 'x'));
     if (fault == Fault::Memory) throw std::bad_alloc();
-    target.SetText(result);
+    target.WriteText(result);
   }
 
   TBitBtn button;
@@ -224,7 +224,7 @@ class ControlsTest : public QObject {
   }
 
   void textIsEightBit() {
-    edit_->SetText("caf\xE9 \x80 \x81");
+    edit_->WriteText("caf\xE9 \x80 \x81");
     QCOMPARE(edit_->text(), QString::fromUtf8("café € \u0081"));
     edit_->setText(QString::fromUtf8("€uro ♥"));
     QCOMPARE(edit_->Text(), std::string("\x80uro ?"));
@@ -274,11 +274,11 @@ class ControlsTest : public QObject {
     QFETCH(QString, before);
     QFETCH(QString, after);
     QFETCH(QString, told);
-    edit_->SetText(toolkit::ToAnsi(before));
+    edit_->WriteText(toolkit::ToAnsi(before));
     QAccessible::installUpdateHandler(HearText);
     QVERIFY(ActAsScreenReader());
     g_text_events.clear();
-    edit_->SetText(toolkit::ToAnsi(after));
+    edit_->WriteText(toolkit::ToAnsi(after));
     ActAsScreenReader(false);
     QAccessible::installUpdateHandler(nullptr);
     QCOMPARE(g_text_events, QStringList{told});
@@ -287,14 +287,14 @@ class ControlsTest : public QObject {
 
   void holdsUpToTheLimit() {
     const std::string full(kLimit, 'W');
-    edit_->SetText(full);
+    edit_->WriteText(full);
     QCOMPARE(edit_->Text(), full);  // no silent cut
   }
 
   void longerResultThrowsAndKeepsTheText() {
-    edit_->SetText("kept");
+    edit_->WriteText("kept");
     try {
-      edit_->SetText(std::string(kLimit + 1, 'x'));
+      edit_->WriteText(std::string(kLimit + 1, 'x'));
       QFAIL("no exception");
     } catch (const std::length_error& error) {
       const QString message = error.what();
@@ -306,7 +306,7 @@ class ControlsTest : public QObject {
   }
 
   void editBeyondTheLimitIsRefusedWhole() {
-    edit_->SetText(std::string(kLimit - 2, 'a'));
+    edit_->WriteText(std::string(kLimit - 2, 'a'));
     edit_->setFocus();
     edit_->end(false);
     QGuiApplication::clipboard()->setText("xyz");
@@ -326,8 +326,8 @@ class ControlsTest : public QObject {
   }
 
   void keyboardFocusSelectsEverythingAndAClickDoesNot() {
-    edit_->SetText("first");
-    second_->SetText("second");
+    edit_->WriteText("first");
+    second_->WriteText("second");
     edit_->setFocus(Qt::OtherFocusReason);
     edit_->deselect();
     QTest::keyClick(edit_, Qt::Key_Tab);
@@ -353,7 +353,7 @@ class ControlsTest : public QObject {
   void reactivationKeepsTheSelection() {
     QFETCH(int, start);
     QFETCH(int, length);
-    edit_->SetText("abcdef");
+    edit_->WriteText("abcdef");
     edit_->setFocus(Qt::MouseFocusReason);
     if (length)
       edit_->setSelection(start, length);
@@ -397,7 +397,7 @@ class ControlsTest : public QObject {
     QFETCH(QString, commit);
     QFETCH(QString, tail);
     QFETCH(int, beeps);
-    edit_->SetText(std::string(std::size_t(filled), 'a'));
+    edit_->WriteText(std::string(std::size_t(filled), 'a'));
     edit_->setFocus();
     edit_->end(false);
     BeepCounter counter;
@@ -428,7 +428,7 @@ class ControlsTest : public QObject {
     QFETCH(QString, way);
     QFETCH(QString, undone);
     for (const QString& arriving : {QString("\u00e9\u00e9"), QString("\u4e2d\U0001F600")}) {
-      edit_->SetText("abc");
+      edit_->WriteText("abc");
       edit_->setFocus();
       edit_->end(false);
       QTest::keyClicks(edit_, "xyz");
@@ -462,7 +462,7 @@ class ControlsTest : public QObject {
   void undoGoesByWhatTheUserDid() {
     QFETCH(QStringList, keys);
     QFETCH(QStringList, undone);
-    edit_->SetText("");
+    edit_->WriteText("");
     edit_->setFocus();
     QGuiApplication::clipboard()->setText("P");
     for (const QString& key : keys) {
@@ -494,7 +494,7 @@ class ControlsTest : public QObject {
   // grow without end nor lose the latest steps.
   void undoOfFullBoxPastesStaysBounded() {
     const QString a(qsizetype(kLimit), 'a'), b(qsizetype(kLimit), 'b');
-    edit_->SetText("");
+    edit_->WriteText("");
     edit_->setFocus();
     for (int i = 0; i < 60; ++i) {
       QGuiApplication::clipboard()->setText(i % 2 ? b : a);
@@ -526,7 +526,7 @@ class ControlsTest : public QObject {
     QFETCH(int, filled);
     QFETCH(QString, paste);
     QFETCH(int, beeps);
-    edit_->SetText(std::string(std::size_t(filled), 'a'));
+    edit_->WriteText(std::string(std::size_t(filled), 'a'));
     edit_->setFocus();
     edit_->end(false);
     BeepCounter counter;
@@ -608,7 +608,7 @@ class ControlsTest : public QObject {
     Reports caught;
     const QStringList& reports = caught.list;
     Failing form;
-    form.target.SetText("before");
+    form.target.WriteText("before");
     form.fault = Failing::Fault(fault);
     QTest::mouseClick(&form.button, Qt::LeftButton);
     QCOMPARE(form.target.Text(), std::string("before"));
