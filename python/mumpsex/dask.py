@@ -11,12 +11,15 @@ column are float64 in every partition, as pandas gives them where a value
 is missing, so that each partition matches the meta.
 """
 import importlib
+import inspect
 from typing import Any, Callable
 
 # The description of the functions, as the extension module gives it.
 _mumpsex = importlib.import_module("mumpsex._mumpsex")
 
 dask_dataframe = importlib.import_module("dask.dataframe")
+# The pandas accessor, which each partition runs.
+_pandas_accessor = importlib.import_module("mumpsex.pandas")
 
 
 def _on_partition(name: str, args: Any, kwargs: Any, dtype: Any) -> Callable[[Any], Any]:
@@ -49,6 +52,10 @@ def _method(name: str, gives: str) -> Callable[..., Any]:
 
     call.__name__ = call.__qualname__ = name
     call.__doc__ = f"mumpsex.{name} for each value, partition by partition."
+    # The pandas accessor's parameters, so that help() and the stubs' check
+    # see them rather than *args.
+    call.__signature__ = inspect.signature(  # type: ignore[attr-defined]
+        getattr(_pandas_accessor.MAccessor, name))
     return call
 
 
