@@ -367,7 +367,11 @@ PyObject* BuildBytes(const F::Function& f, const Texts<N>& t, const F::Arguments
   } catch (const Mumps::TooLong& e) {
     Refused(f.name, e, t.Of());
   }
-  if (room.bytes == nullptr) throw Raised{};  // MemoryError, set by the room
+  if (room.bytes == nullptr) {
+    if (PyErr_Occurred()) throw Raised{};  // MemoryError, set by the room
+    // A function with no form that writes into storage gave its text.
+    return Result(Form::Bytes, r.text);
+  }
   // A translation that deletes leaves room over.
   if (static_cast<Py_ssize_t>(r.length) != PyBytes_GET_SIZE(room.bytes) &&
       _PyBytes_Resize(&room.bytes, static_cast<Py_ssize_t>(r.length)) != 0)
