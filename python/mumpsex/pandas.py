@@ -54,12 +54,13 @@ def _expanded(pieces: Any, column: Any) -> Any:
     table = [(r if len(r) == width else r + [pad] * (width - len(r))) if isinstance(r, list)
              else [r] + [pad] * (width - 1) for r in rows]
     if index:
-        return pandas.MultiIndex.from_tuples([tuple(r) for r in table])
-    # No rows, no columns: an empty Index of them, as pandas makes it.
-    columns = range(width) if width else pandas.Index([], dtype=object)
-    # pandas infers object for texts, faster than asked for it.
-    return pandas.DataFrame(table, index=column.index, columns=columns,
-                            dtype=column.dtype if strings else None)
+        # A single level is an Index, as pandas gives it.
+        levels = pandas.MultiIndex.from_tuples([tuple(r) for r in table])
+        return levels.get_level_values(0) if levels.nlevels == 1 else levels
+    # Made as pandas makes its own: its columns (0 up, or none, which its
+    # releases make differently) and the object dtype inferred, faster than
+    # when asked for.
+    return pandas.DataFrame(table, index=column.index, dtype=column.dtype if strings else None)
 
 
 def _rows_method(name: str, subject: int) -> Callable[..., Any]:

@@ -240,8 +240,9 @@ def test_pieces_expand_as_str_split_does(column):
     assert column.m.pieces("^").tolist()[:1] in ([], [["A", "B", "C"]], [["A", "B"]], [None])
 
 
-def test_pieces_expand_of_an_index_is_a_multiindex():
-    index = pandas.Index(["A^B", "C"])
+@pytest.mark.parametrize("index", [pandas.Index(["A^B", "C"]), pandas.Index(["A", "C"])],
+                         ids=["two levels", "one level"])
+def test_pieces_expand_of_an_index_as_str_split_does(index):
     pandas.testing.assert_index_equal(index.m.pieces("^", expand=True),
                                       index.str.split("^", expand=True))
 
