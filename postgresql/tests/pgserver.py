@@ -9,7 +9,9 @@ ended by a signal, or, by a watcher process, when it is killed outright.
 As root, initdb and the server run as the user `postgres`, which Debian's
 postgresql-common makes, since PostgreSQL refuses to run as root.
 """
+import argparse
 import atexit
+import glob
 import os
 import pwd
 import shutil
@@ -24,7 +26,31 @@ def pg_config(program, what):
                           text=True).stdout.strip()
 
 
+def arguments(*more):
+    """The command line every test script takes: --pg-config, --module, the
+    built --extension folder and any --library the module needs; and those
+    `more` names, each (flag, keywords of add_argument)."""
+    parser = argparse.ArgumentParser()
+    for flag in ("--pg-config", "--module", "--extension"):
+        parser.add_argument(flag, required=True)
+    parser.add_argument("--library", action="append", default=[],
+                        help="a shared library the module needs, where the server would not find it")
+    for flag, keywords in more:
+        parser.add_argument(flag, **keywords)
+    return parser.parse_args()
+
+
 class Server:
+    @classmethod
+    def of(cls, options, more_files=(), settings=None):
+        """The server for a script's arguments: the extension's files (the
+        built folder's, or a list of them with commas), and more_files (an
+        older release's script) beside them."""
+        files = (glob.glob(os.path.join(options.extension, "mumpsex*"))
+                 if os.path.isdir(options.extension) else options.extension.split(","))
+        files += list(more_files)
+        return cls(options.pg_config, options.module, files, settings, options.library)
+
     def __init__(self, pg_config_program, module, extension_files, settings=None, libraries=()):
         self.bindir = pg_config(pg_config_program, "bindir")
         self.libdir = pg_config(pg_config_program, "pkglibdir")

@@ -5,31 +5,20 @@ with installcheck, on a server of the test's own (pgserver.py).
 Usage: regress.py --pg-config PG_CONFIG --module MODULE --extension DIR
          --sources POSTGRESQL_DIR
 """
-import argparse
-import glob
 import os
 import subprocess
 import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from pgserver import Server, pg_config  # noqa: E402
+from pgserver import Server, arguments, pg_config  # noqa: E402
 
-parser = argparse.ArgumentParser()
-parser.add_argument("--pg-config", required=True)
-parser.add_argument("--module", required=True)
-parser.add_argument("--extension", required=True)
-parser.add_argument("--sources", required=True)
-parser.add_argument("--library", action="append", default=[],
-                    help="a shared library the module needs, where the server would not find it")
-options = parser.parse_args()
+options = arguments(("--sources", {"required": True}))
 
 tests = sorted(os.path.splitext(n)[0] for n in os.listdir(os.path.join(options.sources, "sql")))
 pgxs = os.path.dirname(pg_config(options.pg_config, "pgxs"))
 pg_regress = os.path.join(pgxs, "..", "test", "regress", "pg_regress")
-with Server(options.pg_config, options.module,
-            glob.glob(os.path.join(options.extension, "mumpsex*")),
-            libraries=options.library) as server, \
+with Server.of(options) as server, \
         tempfile.TemporaryDirectory() as out:
     done = subprocess.run(
         [pg_regress, f"--host={server.socket}", "--port=5432",

@@ -9,20 +9,14 @@ first, or may create in it, and alice's CREATE EXTENSION must refuse it.
 
 Usage: roles_check.py --pg-config PG_CONFIG --module MODULE --extension DIR
 """
-import argparse
-import glob
 import itertools
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from pgserver import Server  # noqa: E402
+from pgserver import Server, arguments  # noqa: E402
 
-parser = argparse.ArgumentParser()
-parser.add_argument("--pg-config", required=True)
-parser.add_argument("--module", required=True)
-parser.add_argument("--extension", required=True)
-options = parser.parse_args()
+options = arguments()
 
 # name, its arguments (t: a text, n: a number), the subject's place.
 FORMS = [("piece", "ttn", 0), ("piece", "ttnn", 0), ("piece_count", "tt", 0),
@@ -75,8 +69,7 @@ def shown(name, expressions, schema):
     return f"({call})::text"
 
 
-with Server(options.pg_config, options.module,
-            glob.glob(os.path.join(options.extension, "mumpsex*"))) as server:
+with Server.of(options) as server:
     def run(sql, user, database):
         out, err = server.psql(sql, database, user=user)
         return out.rstrip("\n"), err.strip()

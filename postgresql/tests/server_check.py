@@ -10,31 +10,18 @@ Usage: server_check.py --pg-config PG_CONFIG --module MODULE
   --extension names the folder holding mumpsex.control and its script, or
   the two files; --rows, the rows of the parallel plan's table (0: none).
 """
-import argparse
-import glob
 import json
 import os
 import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from pgserver import Server  # noqa: E402
+from pgserver import Server, arguments  # noqa: E402
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 from script import SQL_NAMES  # noqa: E402  (M's extract and translate, by their SQL names)
 
-parser = argparse.ArgumentParser()
-parser.add_argument("--pg-config", required=True)
-parser.add_argument("--module", required=True)
-parser.add_argument("--extension", required=True)
-parser.add_argument("--cases", required=True)
-parser.add_argument("--rows", type=int, default=0)
-options = parser.parse_args()
-if os.path.isdir(options.extension):
-    extension_files = glob.glob(os.path.join(options.extension, "mumpsex*"))
-else:
-    extension_files = options.extension.split(",")
-
+options = arguments(("--cases", {"required": True}), ("--rows", {"type": int, "default": 0}))
 failures = []
 
 
@@ -71,8 +58,7 @@ def expect(what, got, wanted):
         failures.append(f"{what}\n    wanted: {wanted!r}\n    got:    {got!r}")
 
 
-with Server(options.pg_config, options.module, extension_files,
-            {"max_parallel_workers_per_gather": 4, "max_worker_processes": 8,
+with Server.of(options, settings={"max_parallel_workers_per_gather": 4, "max_worker_processes": 8,
              "max_parallel_workers": 8, "shared_buffers": "'256MB'"}) as server:
     def query(sql, database="postgres"):
         out, err = server.psql(sql, database)

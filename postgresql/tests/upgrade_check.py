@@ -7,20 +7,13 @@ uses, and the updated extension holds the same functions as a new one.
 Usage: upgrade_check.py --pg-config PG_CONFIG --module MODULE --extension DIR
          --previous OLD_SCRIPT
 """
-import argparse
-import glob
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from pgserver import Server  # noqa: E402
+from pgserver import Server, arguments  # noqa: E402
 
-parser = argparse.ArgumentParser()
-parser.add_argument("--pg-config", required=True)
-parser.add_argument("--module", required=True)
-parser.add_argument("--extension", required=True)
-parser.add_argument("--previous", required=True)
-options = parser.parse_args()
+options = arguments(("--previous", {"required": True}))
 failures = []
 
 MEMBERS = """SELECT string_agg(p.oid::regprocedure::text || ' ' || p.prosrc || ' '
@@ -28,8 +21,7 @@ MEMBERS = """SELECT string_agg(p.oid::regprocedure::text || ' ' || p.prosrc || '
 FROM pg_proc p JOIN pg_depend d ON d.objid = p.oid AND d.deptype = 'e'
 JOIN pg_extension e ON e.oid = d.refobjid WHERE e.extname = 'mumpsex';"""
 
-files = glob.glob(os.path.join(options.extension, "mumpsex*")) + [options.previous]
-with Server(options.pg_config, options.module, files) as server:
+with Server.of(options, [options.previous]) as server:
     def query(sql, database="postgres"):
         out, err = server.psql(sql, database)
         return out.rstrip("\n"), err.strip()
